@@ -1,0 +1,112 @@
+// The audio controller: the object the host creates and drives, holding the
+// local participant's audio state and the link to the host.
+#pragma once
+#include "ComCtrlBase.h"
+#include "HostInterfaces.h"
+#include "sdk/AudioSDK.h"
+
+#include <map>
+#include <string>
+
+class CAudioWiz;
+class TextResource;
+
+// Local device states.
+const int LOCAL_DEVICE_CLOSED = 1;
+const int LOCAL_DEVICE_OPENED = 2;
+
+struct CodecInfo {
+    int codec_name;
+    int sample_rate; // kHz
+    int frame_len;
+};
+
+// Saved status of one conference.
+struct ConfAudioStatus {
+    bool bInitialize;
+    bool bZqComReady;
+    bool bConfMute;
+    bool bAudioParamSet;
+    bool bMicPoolCreated;
+};
+
+class CAudioCtrl : public CComCtrlBase {
+public:
+    CAudioCtrl();
+    ~CAudioCtrl() override;
+
+    bool OnComEvent(unsigned int nValue) override;
+    bool OnComEventEx(unsigned int nValue1, unsigned int nValue2) override;
+    int OnComCmd(unsigned int nSenderID, unsigned int nCmdID, WPARAM wParam, LPARAM lParam, void* pData,
+                 unsigned int nDataLen) override;
+    bool CreateCtrlView(ComCreateInfo* pComCreateInfo) override;
+    virtual void OnMsgCallBack(uint32_t confHandle, uint32_t msgId, uint32_t param1, uint32_t param2, void* pVoid,
+                               int32_t reserved); // 9
+
+    // The SDK's event callback; reaches the controller through g_AudioCtrl.
+    static void __cdecl AudioMsgCallBack(uint32_t confHandle, uint32_t msgId, uint32_t param1, uint32_t param2,
+                                         void* pVoid, int32_t reserved);
+
+    int SendCmdToCom(unsigned int nTargetID, unsigned int nCmdID, WPARAM wParam, LPARAM lParam, void* pData,
+                     unsigned int nDataLen);
+    bool IsNativeHost();
+    bool IsNativePresenter();
+    TextResource* GetTextResource();
+    std::wstring GetTextResourceEx(const std::wstring& wstrKey);
+    void CreateTextResourceByLang(int nLangID);
+
+    // Runs the set-up wizard for a host window.
+    void SetAudioWizardEx(HWND hParent);
+
+    CAudioSDK m_AudioSDK;
+    int mix_method;
+    CodecInfo m_CodecInfo;
+    int mic_status;
+    int audio_max_num;
+    unsigned int myUserID;
+    unsigned int m_nPrivateChatUserID;
+    int m_nMicVolume;
+    int m_nSpeakerVolume;
+    int micCurrentStatus;
+    int speakerCurrentStatus;
+    bool m_bSpeakerWanted;
+    bool m_bMicMuted;
+    bool m_bOpenClearsMute;
+    bool confmute;
+    bool m_bInitialize;
+    bool m_bNegotiated;
+    bool bAudioParamSet;
+    bool m_bAudioWizShown;
+    bool m_bNeedSetDevice;
+    bool bZqComReady;
+    bool m_bConfAudioStarted;
+    bool m_bInPrivateChat;
+    bool m_bDeviceCountRead;
+    bool m_bMainMicPrivilege;
+    bool m_bMainSpeakerWanted;
+    bool m_bMainMute;
+    IAttendeeMgr* m_pIAttendeeMgr;
+    CAudioWiz* m_pAudioWiz;
+    unsigned int ActiveconfHandle;
+    std::wstring m_strMicDeviceName;
+    std::wstring m_strSpeakerDeviceName;
+    unsigned int m_nMicDeviceID;
+    unsigned int m_nSpeakerDeviceID;
+    int micprivilege;
+    int conf_type;
+    TextResource* m_pTextRes;
+    unsigned int operator_id;
+    std::map<unsigned int, ConfAudioStatus*> m_mapConfAudioStatus;
+    bool savingMode;
+    unsigned int m_ulMicCount;
+    unsigned int m_ulSpeakerCount;
+    bool bMicPoolCreated;
+    bool m_bMicClosedByMuteAll;
+    int m_nMaxOpenMicCount;
+    bool bSubConf;
+    bool m_bVorloMode;
+    int m_nVorloLVC;
+};
+
+// The one global controller; null when none lives.
+extern CAudioCtrl* g_AudioCtrl;

@@ -1,0 +1,7 @@
+// The audio set-up wizard.
+#pragma once
+
+class CAudioWiz {
+public:
+    virtual ~CAudioWiz();
+};

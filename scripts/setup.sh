@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need on a Debian 12 machine and makes
+# the project's own Wine prefix. Safe to run again: it skips what is there.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+
+need=()
+command -v i686-w64-mingw32-g++-posix >/dev/null 2>&1 || need+=(g++-mingw-w64-i686)
+command -v cmake >/dev/null 2>&1 || need+=(cmake)
+command -v xvfb-run >/dev/null 2>&1 || need+=(xvfb xauth)
+[ -d /usr/src/googletest ] || need+=(googletest)
+dpkg -s wine32:i386 >/dev/null 2>&1 || need+=(wine wine32:i386)
+if [ ${#need[@]} -gt 0 ]; then
+  SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
+  $SUDO dpkg --add-architecture i386
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${need[@]}" >/dev/null
+fi
+
+export WINEPREFIX="$here/build/wineprefix" WINEARCH=win32 WINEDEBUG=-all
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  mkdir -p "$WINEPREFIX"
+  wineboot -i >/dev/null 2>&1 || true
+  wineserver -w || true
+fi

@@ -1,0 +1,180 @@
+#include "TestSupport.h"
+
+#include <windows.h>
+
+namespace {
+
+std::wstring UniqueName(const wchar_t* pwszPrefix)
+{
+    static LONG s_nCounter = 0;
+    wchar_t wszName[64];
+    swprintf(wszName, 64, L"%ls%lu_%ld", pwszPrefix, GetCurrentProcessId(), InterlockedIncrement(&s_nCounter));
+    return wszName;
+}
+
+std::wstring TempDirectory()
+{
+    wchar_t wszTemp[MAX_PATH] = {0};
+    GetTempPathW(MAX_PATH, wszTemp);
+    return wszTemp;
+}
+
+} // namespace
+
+std::string ToUtf8(const std::wstring& wstr)
+{
+    if (wstr.empty())
+        return std::string();
+    int n = WideCharToMultiByte(CP_UTF8, 0, wstr.data(), static_cast<int>(wstr.size()), nullptr, 0, nullptr, nullptr);
+    std::string str(n, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wstr.data(), static_cast<int>(wstr.size()), &str[0], n, nullptr, nullptr);
+    return str;
+}
+
+std::wstring FromUtf8(const std::string& str)
+{
+    if (str.empty())
+        return std::wstring();
+    int n = MultiByteToWideChar(CP_UTF8, 0, str.data(), static_cast<int>(str.size()), nullptr, 0);
+    std::wstring wstr(n, L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, str.data(), static_cast<int>(str.size()), &wstr[0], n);
+    return wstr;
+}
+
+bool WriteTextFile(const std::wstring& wstrPath, const std::string& strUtf8)
+{
+    HANDLE h = CreateFileW(wstrPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD dwWritten = 0;
+    BOOL bOk = WriteFile(h, strUtf8.data(), static_cast<DWORD>(strUtf8.size()), &dwWritten, nullptr);
+    CloseHandle(h);
+    return bOk && dwWritten == strUtf8.size();
+}
+
+std::string ReadTextFile(const std::wstring& wstrPath)
+{
+    HANDLE h = CreateFileW(wstrPath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return std::string();
+    std::string str;
+    char buf[4096];
+    DWORD dwRead = 0;
+    while (ReadFile(h, buf, sizeof(buf), &dwRead, nullptr) && dwRead > 0)
+        str.append(buf, dwRead);
+    CloseHandle(h);
+    return str;
+}
+
+bool FileExists(const std::wstring& wstrPath)
+{
+    return GetFileAttributesW(wstrPath.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+void RemoveTree(const std::wstring& wstrPath)
+{
+    std::wstring wstrDir = wstrPath;
+    if (!wstrDir.empty() && wstrDir.back() == L'\\')
+        wstrDir.pop_back();
+    WIN32_FIND_DATAW fd;
+    HANDLE hFind = FindFirstFileW((wstrDir + L"\\*").c_str(), &fd);
+    if (hFind != INVALID_HANDLE_VALUE) {
+        do {
+            std::wstring wstrName = fd.cFileName;
+            if (wstrName == L"." || wstrName == L"..")
+                continue;
+            std::wstring wstrChild = wstrDir + L"\\" + wstrName;
+            if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                RemoveTree(wstrChild);
+            else
+                DeleteFileW(wstrChild.c_str());
+        } while (FindNextFileW(hFind, &fd));
+        FindClose(hFind);
+    }
+    RemoveDirectoryW(wstrDir.c_str());
+}
+
+TraceCapture::TraceCapture(int nTraceLevel, int nFileLine)
+{
+    m_wstrPath = TempDirectory() + UniqueName(L"amblex_trace_") + L".log";
+    DeleteFileW(m_wstrPath.c_str());
+    SetEnvironmentVariableW(L"MC_TRACE_FILE", m_wstrPath.c_str());
+    SetEnvironmentVariableW(L"MC_TRACE_LEVEL", std::to_wstring(nTraceLevel).c_str());
+    SetEnvironmentVariableW(L"MC_TRACE_FILE_LINE", std::to_wstring(nFileLine).c_str());
+}
+
+TraceCapture::~TraceCapture()
+{
+    SetEnvironmentVariableW(L"MC_TRACE_FILE", nullptr);
+    SetEnvironmentVariableW(L"MC_TRACE_LEVEL", nullptr);
+    SetEnvironmentVariableW(L"MC_TRACE_FILE_LINE", nullptr);
+    DeleteFileW(m_wstrPath.c_str());
+}
+
+std::vector<TraceLine> TraceCapture::Lines() const
+{
+    std::vector<TraceLine> lines;
+    std::string strAll = ReadTextFile(m_wstrPath);
+    std::string::size_type nPos = 0;
+    while (nPos < strAll.size()) {
+        std::string::size_type nEnd = strAll.find('\n', nPos);
+        if (nEnd == std::string::npos)
+            nEnd = strAll.size();
+        std::string strLine = strAll.substr(nPos, nEnd - nPos);
+        std::string::size_type nTab = strLine.find('\t');
+        if (nTab != std::string::npos)
+            lines.push_back(TraceLine{atoi(strLine.substr(0, nTab).c_str()), strLine.substr(nTab + 1)});
+        nPos = nEnd + 1;
+    }
+    return lines;
+}
+
+std::vector<TraceLine> TraceCapture::Find(const std::string& strFragment) const
+{
+    std::vector<TraceLine> found;
+    for (const TraceLine& line : Lines())
+        if (line.strText.find(strFragment) != std::string::npos)
+            found.push_back(line);
+    return found;
+}
+
+std::vector<TraceLine> TraceCapture::WithMessage(const std::string& strMessage) const
+{
+    std::vector<TraceLine> found;
+    for (const TraceLine& line : Lines()) {
+        std::string::size_type nMark = line.strText.find(")... ");
+        if (nMark != std::string::npos && line.strText.substr(nMark + 5) == strMessage)
+            found.push_back(line);
+    }
+    return found;
+}
+
+void TraceCapture::Clear()
+{
+    DeleteFileW(m_wstrPath.c_str());
+}
+
+std::string TraceCapture::Dump() const
+{
+    return ReadTextFile(m_wstrPath);
+}
+
+std::wstring TestExeDirectory()
+{
+    wchar_t wszPath[MAX_PATH] = {0};
+    GetModuleFileNameW(nullptr, wszPath, MAX_PATH);
+    std::wstring wstrPath = wszPath;
+    return wstrPath.substr(0, wstrPath.rfind(L'\\') + 1);
+}
+
+TempFolder::TempFolder()
+{
+    m_wstrPath = TempDirectory() + UniqueName(L"amblex_test_") + L"\\";
+    CreateDirectoryW(m_wstrPath.c_str(), nullptr);
+}
+
+TempFolder::~TempFolder()
+{
+    RemoveTree(m_wstrPath);
+}

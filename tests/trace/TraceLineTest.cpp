@@ -1,0 +1,84 @@
+// The line form that every trace site produces.
+#include "ConfTrace.h"
+#include "SafeString.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Sample {
+    void Method() { TRACE_INF("Sample::Method ==> value " << 7 << " " << true); }
+};
+
+void FreeFunction() { TRACE_ERR("free ==> " << std::wstring(L"\u4e2d\u6587")); }
+
+} // namespace
+
+TEST(TraceLine, ShortFormNamesTheQualifiedFunctionAndLine)
+{
+    TraceCapture trace(3, 1);
+    Sample().Method();
+    std::vector<TraceLine> lines = trace.Lines();
+    ASSERT_EQ(1u, lines.size());
+    EXPECT_EQ(2, lines[0].nLevel);
+    EXPECT_EQ(0u, lines[0].strText.find("[CLIENT::ConfCommon]{anonymous}::Sample::Method("));
+    EXPECT_NE(std::string::npos, lines[0].strText.find(")... Sample::Method ==> value 7 1"));
+}
+
+TEST(TraceLine, LongFormStartsWithFileAndLineAndWritesWideTextAsUtf8)
+{
+    TraceCapture trace(3, 0);
+    FreeFunction();
+    std::vector<TraceLine> lines = trace.Lines();
+    ASSERT_EQ(1u, lines.size());
+    EXPECT_EQ(0, lines[0].nLevel);
+    EXPECT_EQ(0u, lines[0].strText.find("[TraceLineTest.cpp: "));
+    EXPECT_NE(std::string::npos, lines[0].strText.find("] [CLIENT::ConfCommon]{anonymous}::FreeFunction()... free ==> \xe4\xb8\xad\xe6\x96\x87"));
+}
+
+TEST(TraceLine, SitesAboveTheTraceLevelWriteNothing)
+{
+    TraceCapture trace(1, 1);
+    Sample().Method();
+    FreeFunction();
+    std::vector<TraceLine> lines = trace.Lines();
+    ASSERT_EQ(1u, lines.size());
+    EXPECT_EQ(0, lines[0].nLevel);
+}
+
+TEST(TraceLine, StreamKeepsAtMost1023Bytes)
+{
+    MC_Text_Stream stream;
+    std::string strLong(2000, 'x');
+    stream << strLong << "tail";
+    EXPECT_EQ(1023u, stream.length());
+    EXPECT_EQ(std::string(1023, 'x'), stream.c_str());
+}
+
+TEST(TraceLine, QualifiedNameOfPrettyFunctions)
+{
+    EXPECT_EQ("CAudioCtrl::OnComCmd", QualifiedFunctionName("virtual int CAudioCtrl::OnComCmd(unsigned int, unsigned int)"));
+    EXPECT_EQ("CAudioCtrl::~CAudioCtrl", QualifiedFunctionName("virtual CAudioCtrl::~CAudioCtrl()"));
+    EXPECT_EQ("CAudioSDK::CAudioSDK", QualifiedFunctionName("CAudioSDK::CAudioSDK()"));
+    EXPECT_EQ("GetExeDirectory", QualifiedFunctionName("std::wstring GetExeDirectory()"));
+}
+
+TEST(SafeString, CopiesThatDoNotFitLeaveTheDestinationEmpty)
+{
+    char szDest[8] = "old";
+    EXPECT_EQ(SAFE_STR_ERANGE, conf_strncpy_s(szDest, sizeof(szDest), "12345678", 8));
+    EXPECT_STREQ("", szDest);
+    EXPECT_EQ(SAFE_STR_OK, conf_strncpy_s(szDest, sizeof(szDest), "1234567", 7));
+    EXPECT_STREQ("1234567", szDest);
+    EXPECT_EQ(SAFE_STR_TRUNCATED, conf_strncpy_s(szDest, sizeof(szDest), "abcdefghij", SAFE_STR_TRUNCATE));
+    EXPECT_STREQ("abcdefg", szDest);
+
+    wchar_t wszDest[6] = L"ab";
+    EXPECT_EQ(SAFE_STR_OK, conf_wcscat_s(wszDest, 6, L"cd"));
+    EXPECT_STREQ(L"abcd", wszDest);
+    EXPECT_EQ(SAFE_STR_ERANGE, conf_wcscat_s(wszDest, 6, L"ef"));
+    EXPECT_STREQ(L"", wszDest);
+    EXPECT_EQ(SAFE_STR_OK, conf_wcscat_s(wszDest, 6, L"ef"));
+    EXPECT_STREQ(L"ef", wszDest);
+}
