@@ -58,6 +58,8 @@ public:
     // Runs the set-up wizard for a host window.
     void SetAudioWizardEx(HWND hParent);
 
+    // Host command handlers and queries.
+
     CAudioSDK m_AudioSDK;
     int mix_method;
     CodecInfo m_CodecInfo;
