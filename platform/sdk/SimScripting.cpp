@@ -1,0 +1,157 @@
+// Scripting exports: tests set up the simulated SDK and read what it saw.
+#define VAKO_SIM_BUILD
+#include "vako_sim.h"
+#include "SimState.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+bool ValidType(int nType) { return nType == 0 || nType == 1; }
+
+int CopyBytes(const std::vector<uint8_t>& bytes, void* pBuffer, int nSize)
+{
+    if (pBuffer == nullptr || nSize <= 0)
+        return 0;
+    size_t n = std::min(bytes.size(), static_cast<size_t>(nSize));
+    if (n > 0)
+        memcpy(pBuffer, bytes.data(), n);
+    return static_cast<int>(n);
+}
+
+} // namespace
+
+extern "C" {
+
+void __cdecl vako_sim_reset()
+{
+    SimState& sim = Sim();
+    std::lock_guard<std::mutex> lock(sim.mutex);
+    for (int nType = 0; nType < 2; ++nType) {
+        sim.devices[nType].clear();
+        sim.nReportedCount[nType] = -1;
+        sim.ulVolume[nType] = 0;
+        sim.ulLevel[nType] = 0;
+    }
+    sim.results.clear();
+    sim.strLog.clear();
+    sim.callCounts.clear();
+    sim.lastParam.clear();
+    sim.lastData.clear();
+    sim.callbacks.clear();
+}
+
+void __cdecl vako_sim_set_devices(int nType, int nCount, const char* const* ppszNames, const uint32_t* pIds)
+{
+    if (!ValidType(nType))
+        return;
+    SimState& sim = Sim();
+    std::lock_guard<std::mutex> lock(sim.mutex);
+    sim.devices[nType].clear();
+    for (int i = 0; i < nCount && ppszNames != nullptr && pIds != nullptr; ++i)
+        sim.devices[nType].push_back({ppszNames[i] ? ppszNames[i] : "", pIds[i]});
+}
+
+void __cdecl vako_sim_set_reported_count(int nType, int nCount)
+{
+    if (!ValidType(nType))
+        return;
+    SimState& sim = Sim();
+    std::lock_guard<std::mutex> lock(sim.mutex);
+    sim.nReportedCount[nType] = nCount < 0 ? -1 : nCount;
+}
+
+void __cdecl vako_sim_set_result(const char* pszEntry, int32_t nResult)
+{
+    if (pszEntry == nullptr)
+        return;
+    SimState& sim = Sim();
+    std::lock_guard<std::mutex> lock(sim.mutex);
+    sim.results[pszEntry] = nResult;
+}
+
+void __cdecl vako_sim_set_volume(int nType, uint32_t ulVolume)
+{
+    if (!ValidType(nType))
+        return;
+    SimState& sim = Sim();
+    std::lock_guard<std::mutex> lock(sim.mutex);
+    sim.ulVolume[nType] = ulVolume;
+}
+
+uint32_t __cdecl vako_sim_get_volume(int nType)
+{
+    if (!ValidType(nType))
+        return 0;
+    SimState& sim = Sim();
+    std::lock_guard<std::mutex> lock(sim.mutex);
+    return sim.ulVolume[nType];
+}
+
+void __cdecl vako_sim_set_level(int nType, uint32_t ulLevel)
+{
+    if (!ValidType(nType))
+        return;
+    SimState& sim = Sim();
+    std::lock_guard<std::mutex> lock(sim.mutex);
+    sim.ulLevel[nType] = ulLevel;
+}
+
+int __cdecl vako_sim_get_log(char* pszBuffer, int nSize)
+{
+    SimState& sim = Sim();
+    std::lock_guard<std::mutex> lock(sim.mutex);
+    if (pszBuffer != nullptr && nSize > 0) {
+        size_t n = std::min(sim.strLog.size(), static_cast<size_t>(nSize - 1));
+        memcpy(pszBuffer, sim.strLog.data(), n);
+        pszBuffer[n] = '\0';
+    }
+    return static_cast<int>(sim.strLog.size());
+}
+
+int __cdecl vako_sim_call_count(const char* pszEntry)
+{
+    if (pszEntry == nullptr)
+        return 0;
+    SimState& sim = Sim();
+    std::lock_guard<std::mutex> lock(sim.mutex);
+    auto it = sim.callCounts.find(pszEntry);
+    return it == sim.callCounts.end() ? 0 : it->second;
+}
+
+int __cdecl vako_sim_get_last_param(void* pBuffer, int nSize)
+{
+    SimState& sim = Sim();
+    std::lock_guard<std::mutex> lock(sim.mutex);
+    return CopyBytes(sim.lastParam, pBuffer, nSize);
+}
+
+int __cdecl vako_sim_get_last_data(void* pBuffer, int nSize)
+{
+    SimState& sim = Sim();
+    std::lock_guard<std::mutex> lock(sim.mutex);
+    return CopyBytes(sim.lastData, pBuffer, nSize);
+}
+
+int __cdecl vako_sim_fire_event(uint32_t confHandle, uint32_t msgId, uint32_t param1, uint32_t param2, void* pVoid,
+                                int32_t reserved)
+{
+    SimCallback pfn = nullptr;
+    {
+        SimState& sim = Sim();
+        std::lock_guard<std::mutex> lock(sim.mutex);
+        auto it = sim.callbacks.find(confHandle);
+        if (it != sim.callbacks.end())
+            pfn = it->second;
+        else if (!sim.callbacks.empty())
+            pfn = sim.callbacks.begin()->second;
+    }
+    if (pfn == nullptr)
+        return -1;
+    // Called without the lock: the callback may call back into the SDK.
+    pfn(confHandle, msgId, param1, param2, pVoid, reserved);
+    return 0;
+}
+
+} // extern "C"
