@@ -1,6 +1,7 @@
 // Records and ids of the host contract.
 #pragma once
 #include <windows.h>
+#include <cstddef>
 #include <string>
 
 // Component ids.
@@ -20,6 +21,12 @@ struct ComInfo {
     unsigned char reserved[20];
 };
 static_assert(sizeof(ComInfo) == 224, "ComInfo is 224 bytes in the host contract");
+
+// The component's description table and its lookup by component id (null
+// when the id has no entry).
+extern const ComInfo g_ComInfoTable[];
+extern const int g_nComInfoCount;
+const ComInfo* FindComInfo(unsigned int nComID);
 
 class IComMgr;
 class CComCtrlBase;

@@ -1,0 +1,224 @@
+// The audio controller: life cycle, the global controller and the host link.
+#include "AudioCtrl.h"
+
+#include "AudioCmdDefs.h"
+#include "ConfCommonBase.h"
+#include "ConfResourceMgr.h"
+#include "ConfTrace.h"
+#include "ExeDirectory.h"
+#include "wizard/AudioWiz.h"
+
+#include <cstring>
+
+CAudioCtrl* g_AudioCtrl = nullptr;
+
+CAudioCtrl::CAudioCtrl()
+{
+    TRACE_INF("CAudioCtrl::CAudioCtrl()");
+    const ComInfo* pEntry = FindComInfo(CONF_COM_IID_AUDIO);
+    if (pEntry != nullptr)
+        m_ComInfo = *pEntry;
+
+    mix_method = 1;
+    m_CodecInfo = CodecInfo();
+    mic_status = 0;
+    audio_max_num = 0;
+    myUserID = 0;
+    m_nPrivateChatUserID = 0;
+    m_nMicVolume = 80;
+    m_nSpeakerVolume = 80;
+    micCurrentStatus = LOCAL_DEVICE_CLOSED;
+    speakerCurrentStatus = LOCAL_DEVICE_CLOSED;
+    m_bSpeakerWanted = false;
+    m_bMicMuted = false;
+    m_bOpenClearsMute = false;
+    confmute = false;
+    m_bInitialize = false;
+    m_bNegotiated = false;
+    bAudioParamSet = false;
+    m_bAudioWizShown = false;
+    m_bNeedSetDevice = false;
+    bZqComReady = false;
+    m_bConfAudioStarted = false;
+    m_bInPrivateChat = false;
+    m_bDeviceCountRead = false;
+    m_bMainMicPrivilege = true;
+    m_bMainSpeakerWanted = true;
+    m_bMainMute = false;
+    m_pIAttendeeMgr = nullptr;
+    m_pAudioWiz = nullptr;
+    ActiveconfHandle = 0;
+    m_nMicDeviceID = AUDIO_INVALID_DEVICE_ID;
+    m_nSpeakerDeviceID = AUDIO_INVALID_DEVICE_ID;
+    micprivilege = 0;
+    conf_type = 0;
+    m_pTextRes = nullptr;
+    operator_id = 0;
+    savingMode = false;
+    m_ulMicCount = 0;
+    m_ulSpeakerCount = 0;
+    bMicPoolCreated = false;
+    m_bMicClosedByMuteAll = false;
+    m_nMaxOpenMicCount = 0;
+    bSubConf = false;
+    m_bVorloMode = false;
+    m_nVorloLVC = 0;
+
+    g_AudioCtrl = this;
+}
+
+// Releases what the controller owns; the conference audio, the devices and
+// the SDK's wizard mode are left as they are.
+CAudioCtrl::~CAudioCtrl()
+{
+    try {
+        TRACE_INF("CAudioCtrl::~CAudioCtrl()");
+        m_pIAttendeeMgr = nullptr;
+        g_AudioCtrl = nullptr;
+        if (m_pAudioWiz != nullptr) {
+            delete m_pAudioWiz;
+            m_pAudioWiz = nullptr;
+        }
+        if (m_pTextRes != nullptr) {
+            delete m_pTextRes;
+            m_pTextRes = nullptr;
+        }
+        CAudioSDK::FreeComAPIInterface();
+        for (auto& entry : m_mapConfAudioStatus)
+            delete entry.second;
+        m_mapConfAudioStatus.clear();
+    } catch (...) {
+    }
+}
+
+bool CAudioCtrl::OnComEvent(unsigned int nValue)
+{
+    return true;
+}
+
+bool CAudioCtrl::OnComEventEx(unsigned int nValue1, unsigned int nValue2)
+{
+    return true;
+}
+
+bool CAudioCtrl::CreateCtrlView(ComCreateInfo* pComCreateInfo)
+{
+    TRACE_INF("CAudioCtrl::CreateCtrlView ");
+    m_ComCreateInfo.nValue0 = pComCreateInfo->nValue0;
+    m_ComCreateInfo.hParentWnd = pComCreateInfo->hParentWnd;
+    memcpy(m_ComCreateInfo.block8, pComCreateInfo->block8, sizeof(m_ComCreateInfo.block8));
+    m_ComCreateInfo.nValue24 = pComCreateInfo->nValue24;
+    m_ComCreateInfo.nValue28 = pComCreateInfo->nValue28;
+    m_ComCreateInfo.nValue32 = pComCreateInfo->nValue32;
+    m_ComCreateInfo.wstrText = pComCreateInfo->wstrText.c_str();
+    m_ComCreateInfo.nValue60 = pComCreateInfo->nValue60;
+    m_ComCreateInfo.pIComMgr = pComCreateInfo->pIComMgr;
+    m_ComCreateInfo.pComCtrl = pComCreateInfo->pComCtrl;
+    m_ComCreateInfo.nValue72 = pComCreateInfo->nValue72;
+
+    GetTextResource();
+
+    SendCmdToCom(CONF_COM_IID_ATTENDEE, ATTENDEE_CMD_ID_GET_ATTENDEE_MGR, 0, 0, &m_pIAttendeeMgr,
+                 sizeof(m_pIAttendeeMgr));
+    if (m_pIAttendeeMgr == nullptr) {
+        TRACE_ERR("CAudioCtrl::CreateCtrlView==> m_pIAttendeeMgr = NULL!");
+        return false;
+    }
+    return true;
+}
+
+int CAudioCtrl::SendCmdToCom(unsigned int nTargetID, unsigned int nCmdID, WPARAM wParam, LPARAM lParam, void* pData,
+                             unsigned int nDataLen)
+{
+    IComMgr* pComMgr = m_ComCreateInfo.pIComMgr;
+    if (pComMgr == nullptr) {
+        TRACE_WARN("CAudioCtrl::SendCmdToCom ==> pIComMgr = NULL,return!");
+        return 0;
+    }
+    return pComMgr->SendComCmd(CONF_COM_IID_AUDIO, nTargetID, nCmdID, wParam, lParam, pData, nDataLen);
+}
+
+bool CAudioCtrl::IsNativeHost()
+{
+    if (m_pIAttendeeMgr == nullptr) {
+        TRACE_WARN("CAudioCtrl::IsNativeHost ==> m_pIAttendeeMgr = NULL");
+        return false;
+    }
+    IAttendee* pNative = m_pIAttendeeMgr->GetNative();
+    if (pNative == nullptr) {
+        TRACE_WARN("CAudioCtrl::IsNativeHost ==> pNative = NULL");
+        return false;
+    }
+    if (!pNative->IsHost())
+        return false;
+    TRACE_INF("CAudioCtrl::IsNativeHost ==> I'm host!");
+    return true;
+}
+
+bool CAudioCtrl::IsNativePresenter()
+{
+    if (m_pIAttendeeMgr == nullptr) {
+        TRACE_WARN("CAudioCtrl::IsNativePresenter ==> m_pIAttendeeMgr = NULL");
+        return false;
+    }
+    IAttendee* pNative = m_pIAttendeeMgr->GetNative();
+    if (pNative == nullptr) {
+        TRACE_WARN("CAudioCtrl::IsNativePresenter ==> pNative = NULL");
+        return false;
+    }
+    if (!pNative->IsPresenter())
+        return false;
+    TRACE_INF("CAudioCtrl::IsNativePresenter ==> I'm presenter!");
+    return true;
+}
+
+TextResource* CAudioCtrl::GetTextResource()
+{
+    if (m_pTextRes != nullptr)
+        return m_pTextRes;
+    IComMgr* pComMgr = m_ComCreateInfo.pIComMgr;
+    if (pComMgr == nullptr) {
+        TRACE_ERR("CAudioCtrl::GetTextResource ==> pComMgr = NULL");
+        return nullptr;
+    }
+    TextResourceMgr* pTextResMgr = pComMgr->GetTextResourceMgr();
+    if (pTextResMgr == nullptr) {
+        TRACE_ERR("CAudioCtrl::GetTextResource ==> GetTextResourceMgr failed!");
+        return nullptr;
+    }
+    m_pTextRes = pTextResMgr->CreateTextResource(L"Audio");
+    return m_pTextRes;
+}
+
+std::wstring CAudioCtrl::GetTextResourceEx(const std::wstring& wstrKey)
+{
+    if (m_pTextRes == nullptr) {
+        TRACE_ERR("CAudioCtrl::GetTextResourceEx ==> m_pTextRes = NULL");
+        return std::wstring();
+    }
+    return m_pTextRes->GetResInfo(L"ConfAudioDUI_Text", wstrKey);
+}
+
+void CAudioCtrl::CreateTextResourceByLang(int nLangID)
+{
+    if (m_pTextRes != nullptr)
+        return;
+    std::wstring wstrPath = GetExeDirectory() + L"language\\" + GetLanguageCode(nLangID) + L"\\Audio.elp";
+    m_pTextRes = new TextResource(wstrPath);
+}
+
+void CAudioCtrl::AudioMsgCallBack(uint32_t confHandle, uint32_t msgId, uint32_t param1, uint32_t param2, void* pVoid,
+                                  int32_t reserved)
+{
+    if (g_AudioCtrl == nullptr) {
+        TRACE_ERR("CAudioCtrl::AudioMsgCallBack ==> g_AudioCtrl = NULL");
+        return;
+    }
+    g_AudioCtrl->OnMsgCallBack(confHandle, msgId, param1, param2, pVoid, reserved);
+}
+
+void CAudioCtrl::OnMsgCallBack(uint32_t confHandle, uint32_t msgId, uint32_t param1, uint32_t param2, void* pVoid,
+                               int32_t reserved)
+{
+    TRACE_INF("CAudioCtrl::OnMsgCallBack ==>  msg:" << static_cast<int>(msgId) << " not handled yet!");
+}

@@ -1,0 +1,9 @@
+// The controller's hooks of the set-up wizard.
+#include "AudioCtrl.h"
+
+#include "ConfTrace.h"
+
+void CAudioCtrl::SetAudioWizardEx(HWND hParent)
+{
+    TRACE_INF("CAudioCtrl::SetAudioWizardEx ==> hParent = " << static_cast<const void*>(hParent));
+}

@@ -1,0 +1,4 @@
+// The audio set-up wizard.
+#include "AudioWiz.h"
+
+CAudioWiz::~CAudioWiz() {}
