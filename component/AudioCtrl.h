@@ -59,6 +59,43 @@ public:
     void SetAudioWizardEx(HWND hParent);
 
     // Host command handlers and queries.
+    void GetMicState(int* pnHasMic, int* pnMicUsable, bool* pbMuted, unsigned int nDataLen);
+    void HasAudioDevice(int* pnHasDevice);
+
+    // Conference switching and readiness.
+    void OnComReadyCMD(const char* pAudioParam);
+    void OnNoticeConfHandle(unsigned int confHandle, bool bIsSubConf);
+    void OnNoticeConfSwitchOff(unsigned int confHandle);
+    void OnBeforeConsoleClose();
+    void OnReconnectConf();
+    void SetConfMute(bool bMute, unsigned int confHandle);
+    void OnAudioCmdStartAudio();
+    void OnHostChange(unsigned int nNewHostID, unsigned int nOldHostID);
+    void OnPresenterChange(unsigned int nNewPresenterID, unsigned int nOldPresenterID);
+    // Meeting mute.
+    void HandleMsgMuteAllInd(bool bMute);
+    // Microphone status reports.
+    int GetMyMicState();
+    void BroadcastMicState();
+    void SendMicStateToUser(unsigned int nUserID);
+    // Private voice chat and voice assistant.
+    void EnterPrivateVoiceChat(unsigned int nPeerUserID);
+    void LeavePrivateVoiceChat(bool bTellPeer);
+    void OnAudioCmdRequestAssistant(const wchar_t* pszText, void* pResult, unsigned int nLen);
+    void OnAudioCmdReleaseAssistant(void* pResult, unsigned int nLen);
+    // Conference audio start.
+    void StopConfAudioSend();
+    void OnAudioCmdSetAudioParam();
+    // Local microphone and speaker.
+    void OnActionSpeakerCmd(bool bClose);
+    void OnActionMicCmd(bool bOpen, unsigned int nUserID);
+    void OnMuteLocalMicCmd(bool bMute);
+    void OnAudioCmdSetVolume(int nVolume, int nDeviceType);
+    void OnAudioCmdGetVolume(int* pnVolume, int nDeviceType);
+    void OnAudioCmdRefreshMicStatus();
+    bool OpenMic();
+    // Wizard.
+    void OnAudioCmdIsSetAudio();
 
     CAudioSDK m_AudioSDK;
     int mix_method;
