@@ -1,0 +1,39 @@
+// Loads a component DLL and resolves its four exported functions.
+#pragma once
+#include "HostContract.h"
+
+#include <string>
+
+namespace confhost {
+
+typedef bool(__cdecl* PFN_GetComponentInfo)(int nComID, ComInfo* pComInfo);
+typedef ComponentView*(__cdecl* PFN_CreateComponentInstance)(int nComID, ComCreateInfo* pComCreateInfo);
+typedef void(__cdecl* PFN_DeleteComponentInstance)(ComponentView* pController);
+typedef void(__cdecl* PFN_SetAudioWizardInBox)(int nLangID, HWND hParent);
+
+class ComponentLibrary {
+public:
+    ComponentLibrary() = default;
+    ~ComponentLibrary();
+    ComponentLibrary(const ComponentLibrary&) = delete;
+    ComponentLibrary& operator=(const ComponentLibrary&) = delete;
+
+    // True when the DLL loaded and all four functions were found.
+    bool Load(const std::wstring& wstrPath);
+    void Unload();
+    bool IsLoaded() const { return m_hModule != nullptr; }
+    HMODULE Module() const { return m_hModule; }
+
+    PFN_GetComponentInfo GetComponentInfo = nullptr;
+    PFN_CreateComponentInstance CreateComponentInstance = nullptr;
+    PFN_DeleteComponentInstance DeleteComponentInstance = nullptr;
+    PFN_SetAudioWizardInBox SetAudioWizardInBox = nullptr;
+
+private:
+    HMODULE m_hModule = nullptr;
+};
+
+// The folder of the running program, with a trailing backslash.
+std::wstring HostExeDirectory();
+
+} // namespace confhost

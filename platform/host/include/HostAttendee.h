@@ -1,0 +1,58 @@
+// The attendee component of the host: it hands out its attendee manager,
+// which knows the local participant.
+#pragma once
+#include "HostContract.h"
+
+namespace confhost {
+
+const unsigned int HOST_COM_IID_ATTENDEE = 0x20000;
+const unsigned int HOST_CMD_GET_ATTENDEE_MGR = 14013;
+
+class Attendee : public IAttendee {
+public:
+    void Reserved1() override {}
+    bool IsHost() override { return m_bHost; }
+    void Reserved3() override {}
+    bool IsPresenter() override { return m_bPresenter; }
+    void Reserved5() override {}
+    void Reserved6() override {}
+    void Reserved7() override {}
+    void Reserved8() override {}
+    void Reserved9() override {}
+    void Reserved10() override {}
+    void Reserved11() override {}
+    void Reserved12() override {}
+    void Reserved13() override {}
+    unsigned int GetUserID() override { return m_nUserID; }
+
+    bool m_bHost = false;
+    bool m_bPresenter = false;
+    unsigned int m_nUserID = 0;
+};
+
+class AttendeeMgr : public IAttendeeMgr {
+public:
+    void Reserved1() override {}
+    void Reserved2() override {}
+    void Reserved3() override {}
+    void Reserved4() override {}
+    void Reserved5() override {}
+    IAttendee* GetNative() override;
+
+    Attendee m_Native;
+    bool m_bNativeKnown = true; // false: GetNative returns null
+    int m_nGetNativeCalls = 0;
+};
+
+class AttendeeComponent : public HostComponent {
+public:
+    // Command 14013 writes the manager's pointer into the data buffer unless
+    // the component is set not to answer.
+    int OnComCmd(unsigned int nSenderID, unsigned int nCmdID, WPARAM wParam, LPARAM lParam, void* pData,
+                 unsigned int nDataLen) override;
+
+    AttendeeMgr m_Mgr;
+    bool m_bAnswersMgr = true;
+};
+
+} // namespace confhost

@@ -1,0 +1,55 @@
+#include "AmblexLoader.h"
+
+namespace confhost {
+
+namespace {
+
+template <typename T>
+bool Resolve(HMODULE hModule, const char* pszName, T& pfn)
+{
+    pfn = reinterpret_cast<T>(reinterpret_cast<void*>(GetProcAddress(hModule, pszName)));
+    return pfn != nullptr;
+}
+
+} // namespace
+
+ComponentLibrary::~ComponentLibrary()
+{
+    Unload();
+}
+
+bool ComponentLibrary::Load(const std::wstring& wstrPath)
+{
+    Unload();
+    m_hModule = LoadLibraryW(wstrPath.c_str());
+    if (m_hModule == nullptr)
+        return false;
+    bool bAll = Resolve(m_hModule, "GetComponentInfo", GetComponentInfo);
+    bAll = Resolve(m_hModule, "CreateComponentInstance", CreateComponentInstance) && bAll;
+    bAll = Resolve(m_hModule, "DeleteComponentInstance", DeleteComponentInstance) && bAll;
+    bAll = Resolve(m_hModule, "SetAudioWizardInBox", SetAudioWizardInBox) && bAll;
+    return bAll;
+}
+
+void ComponentLibrary::Unload()
+{
+    if (m_hModule != nullptr)
+        FreeLibrary(m_hModule);
+    m_hModule = nullptr;
+    GetComponentInfo = nullptr;
+    CreateComponentInstance = nullptr;
+    DeleteComponentInstance = nullptr;
+    SetAudioWizardInBox = nullptr;
+}
+
+std::wstring HostExeDirectory()
+{
+    wchar_t wszPath[MAX_PATH] = {0};
+    DWORD n = GetModuleFileNameW(nullptr, wszPath, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH)
+        return std::wstring();
+    std::wstring wstrPath(wszPath, n);
+    return wstrPath.substr(0, wstrPath.find_last_of(L"\\/") + 1);
+}
+
+} // namespace confhost
