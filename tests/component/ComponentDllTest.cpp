@@ -1,0 +1,258 @@
+// Amblex.dll loaded and driven by a host: its exports, its start-up and its
+// controller's link to the host.
+#include "AmblexLoader.h"
+#include "HostAttendee.h"
+#include "HostComMgr.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <cstring>
+
+using namespace confhost;
+
+namespace {
+
+const int AUDIO_ID = 4;
+
+// A creation record whose copied-only fields all carry recognisable values.
+ComCreateInfo MakeCreateInfo(IComMgr* pComMgr)
+{
+    ComCreateInfo info = {};
+    info.nReserved0 = 0x11111111;
+    info.hParentWnd = reinterpret_cast<HWND>(0x00012345);
+    for (unsigned i = 0; i < sizeof(info.reserved8); ++i)
+        info.reserved8[i] = static_cast<unsigned char>(0xA0 + i);
+    info.nReserved24 = 24;
+    info.nReserved28 = 28;
+    info.nReserved32 = 32;
+    info.wstrReserved36 = L"a text longer than seven units";
+    info.nReserved60 = 60;
+    info.pIComMgr = pComMgr;
+    info.nReserved72 = 72;
+    return info;
+}
+
+class AmblexDll : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Library.Load(TestExeDirectory() + L"Amblex.dll"));
+        m_ComMgr.RegisterComponent(HOST_COM_IID_ATTENDEE, &m_Attendee);
+    }
+
+    ComponentLibrary m_Library;
+    ComMgr m_ComMgr;
+    AttendeeComponent m_Attendee;
+};
+
+} // namespace
+
+TEST_F(AmblexDll, DescribesComponent4ByteForByte)
+{
+    unsigned char expected[224] = {};
+    expected[0] = 224;
+    expected[4] = 4;
+    memcpy(expected + 8, "Audio", 5);
+    memcpy(expected + 136, "Audio", 5);
+    expected[200] = 1;
+
+    ComInfo info;
+    memset(&info, 0xCC, sizeof(info));
+    TraceCapture trace;
+    EXPECT_TRUE(m_Library.GetComponentInfo(AUDIO_ID, &info));
+    EXPECT_EQ(0, memcmp(expected, &info, sizeof(expected)));
+    EXPECT_EQ(1u, trace.WithMessage("GetComponentInfo ==> ComID = 4").size());
+}
+
+TEST_F(AmblexDll, UnknownIdLeavesTheRecordUntouched)
+{
+    ComInfo info;
+    memset(&info, 0xCC, sizeof(info));
+    ComInfo before = info;
+    TraceCapture trace;
+    EXPECT_FALSE(m_Library.GetComponentInfo(5, &info));
+    EXPECT_EQ(0, memcmp(&before, &info, sizeof(info)));
+    std::vector<TraceLine> lines = trace.Lines();
+    ASSERT_EQ(1u, lines.size()) << trace.Dump();
+    EXPECT_EQ(2, lines[0].nLevel);
+    EXPECT_EQ(1u, trace.WithMessage("GetComponentInfo ==> ComID = 5").size());
+}
+
+TEST_F(AmblexDll, NullRecordsAreRefusedWithAWarning)
+{
+    TraceCapture trace;
+    EXPECT_FALSE(m_Library.GetComponentInfo(AUDIO_ID, nullptr));
+    EXPECT_EQ(nullptr, m_Library.CreateComponentInstance(AUDIO_ID, nullptr));
+    std::vector<TraceLine> info = trace.WithMessage("GetComponentInfo, pComInfo = NULL");
+    std::vector<TraceLine> create = trace.WithMessage("CreateComponentInstance ==> pComCreateInfo = NULL");
+    ASSERT_EQ(1u, info.size()) << trace.Dump();
+    ASSERT_EQ(1u, create.size()) << trace.Dump();
+    EXPECT_EQ(1, info[0].nLevel);
+    EXPECT_EQ(1, create[0].nLevel);
+    EXPECT_FALSE(trace.Contains("CAudioCtrl::CAudioCtrl()"));
+}
+
+TEST_F(AmblexDll, OtherComponentIdCreatesNothingSilently)
+{
+    ComCreateInfo createInfo = MakeCreateInfo(&m_ComMgr);
+    TraceCapture trace;
+    EXPECT_EQ(nullptr, m_Library.CreateComponentInstance(3, &createInfo));
+    EXPECT_EQ(nullptr, createInfo.pComCtrl);
+    EXPECT_TRUE(trace.Lines().empty()) << trace.Dump();
+    EXPECT_TRUE(m_ComMgr.Commands().empty());
+}
+
+TEST_F(AmblexDll, CreatedControllerIsRecordedAndKeepsACopyOfTheRecord)
+{
+    ComCreateInfo createInfo = MakeCreateInfo(&m_ComMgr);
+    TraceCapture trace;
+    ComponentView* pController = m_Library.CreateComponentInstance(AUDIO_ID, &createInfo);
+    ASSERT_NE(nullptr, pController) << trace.Dump();
+    EXPECT_EQ(pController, createInfo.pComCtrl);
+
+    ComCreateInfo* pCopy = pController->GetComCreateInfo();
+    ASSERT_NE(nullptr, pCopy);
+    EXPECT_NE(&createInfo, pCopy);
+    EXPECT_EQ(pController, pCopy->pComCtrl);
+    EXPECT_EQ(createInfo.nReserved0, pCopy->nReserved0);
+    EXPECT_EQ(createInfo.hParentWnd, pCopy->hParentWnd);
+    EXPECT_EQ(0, memcmp(createInfo.reserved8, pCopy->reserved8, sizeof(pCopy->reserved8)));
+    EXPECT_EQ(24u, pCopy->nReserved24);
+    EXPECT_EQ(28u, pCopy->nReserved28);
+    EXPECT_EQ(32u, pCopy->nReserved32);
+    EXPECT_EQ(createInfo.wstrReserved36, pCopy->wstrReserved36);
+    EXPECT_NE(createInfo.wstrReserved36.c_str(), pCopy->wstrReserved36.c_str()); // its own text
+    EXPECT_EQ(60u, pCopy->nReserved60);
+    EXPECT_EQ(static_cast<IComMgr*>(&m_ComMgr), pCopy->pIComMgr);
+    EXPECT_EQ(72u, pCopy->nReserved72);
+
+    EXPECT_EQ(4u, pController->GetComID());
+    EXPECT_STREQ("Audio", pController->GetComInfo()->szComName);
+    EXPECT_TRUE(pController->OnComEvent(7));
+    EXPECT_TRUE(pController->OnComEventEx(7, 8));
+
+    // The attendee manager is asked for once, by the component's own id.
+    std::vector<HostCommand> asked = m_ComMgr.CommandsTo(HOST_COM_IID_ATTENDEE, HOST_CMD_GET_ATTENDEE_MGR);
+    ASSERT_EQ(1u, asked.size());
+    EXPECT_EQ(4u, asked[0].nSenderID);
+    EXPECT_EQ(0u, asked[0].wParam);
+    EXPECT_EQ(0, asked[0].lParam);
+    EXPECT_EQ(4u, asked[0].nDataLen);
+    EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::CreateCtrlView ").size());
+
+    m_Library.DeleteComponentInstance(pController);
+}
+
+TEST_F(AmblexDll, FailedCreationDestroysTheControllerOnceAndClearsTheRecord)
+{
+    m_Attendee.m_bAnswersMgr = false;
+    ComCreateInfo createInfo = MakeCreateInfo(&m_ComMgr);
+    TraceCapture trace;
+    EXPECT_EQ(nullptr, m_Library.CreateComponentInstance(AUDIO_ID, &createInfo));
+    EXPECT_EQ(nullptr, createInfo.pComCtrl);
+    std::vector<TraceLine> failed = trace.WithMessage("CAudioCtrl::CreateCtrlView==> m_pIAttendeeMgr = NULL!");
+    ASSERT_EQ(1u, failed.size()) << trace.Dump();
+    EXPECT_EQ(0, failed[0].nLevel);
+    EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::CAudioCtrl()").size());
+    EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::~CAudioCtrl()").size());
+    EXPECT_EQ(nullptr, GetModuleHandleW(L"vako_conf_sdk.dll"));
+}
+
+TEST_F(AmblexDll, DeletingReleasesTheSdkAndLogsTheClearedPointer)
+{
+    ComCreateInfo createInfo = MakeCreateInfo(&m_ComMgr);
+    ComponentView* pController = m_Library.CreateComponentInstance(AUDIO_ID, &createInfo);
+    ASSERT_NE(nullptr, pController);
+    EXPECT_NE(nullptr, GetModuleHandleW(L"vako_conf_sdk.dll"));
+
+    TraceCapture trace;
+    m_Library.DeleteComponentInstance(pController);
+    EXPECT_EQ(nullptr, GetModuleHandleW(L"vako_conf_sdk.dll"));
+    EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::~CAudioCtrl()").size());
+    std::vector<TraceLine> deleted = trace.WithMessage("DeleteComponentInstance  Audio pAuCtrlBase = 00000000");
+    ASSERT_EQ(1u, deleted.size()) << trace.Dump();
+    EXPECT_EQ(2, deleted[0].nLevel);
+}
+
+TEST_F(AmblexDll, DeletingNullDoesNothing)
+{
+    TraceCapture trace;
+    m_Library.DeleteComponentInstance(nullptr);
+    EXPECT_TRUE(trace.Lines().empty()) << trace.Dump();
+}
+
+TEST_F(AmblexDll, StandAloneWizardUsesATemporaryControllerWithoutHost)
+{
+    TraceCapture trace;
+    m_Library.SetAudioWizardInBox(2052, nullptr);
+    EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::CAudioCtrl()").size()) << trace.Dump();
+    EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::~CAudioCtrl()").size());
+    std::vector<TraceLine> done = trace.WithMessage("SetAudioWizardInBox()===> pAudioCtrl=00000000");
+    ASSERT_EQ(1u, done.size()) << trace.Dump();
+    EXPECT_EQ(3, done[0].nLevel);
+    EXPECT_EQ(nullptr, GetModuleHandleW(L"vako_conf_sdk.dll"));
+}
+
+// Start-up and shut-down lines of the DLL, with the skin files missing from
+// the current folder and with them present.
+class AmblexLoad : public ::testing::Test {
+protected:
+    static std::vector<std::string> Messages(const TraceCapture& trace, int nLevel)
+    {
+        std::vector<std::string> vec;
+        for (const TraceLine& line : trace.Lines()) {
+            if (line.nLevel == nLevel)
+                vec.push_back(line.strText.substr(line.strText.find(")... ") + 5));
+        }
+        return vec;
+    }
+};
+
+TEST_F(AmblexLoad, MissingSkinIsReportedAtLoadAndUnloadAndTheDllStillLoads)
+{
+    const std::string strSkinFailed = "CAudioApp::LoadDirectUISinkResource()... ConfAudioUI.dui failed! pAppDUIRes=NULL.";
+    const std::string strUnloadFailed = "CAudioApp::~CAudioApp()... ConfAudioUI.dui failed! pAppDUIRes=NULL.";
+    ASSERT_FALSE(FileExists(L".\\Themes\\ConfAudioUI.dui"));
+    TraceCapture trace;
+    {
+        ComponentLibrary library;
+        ASSERT_TRUE(library.Load(TestExeDirectory() + L"Amblex.dll"));
+        std::vector<std::string> info = Messages(trace, 2);
+        ASSERT_EQ(3u, info.size()) << trace.Dump();
+        EXPECT_EQ(0u, info[0].find("ComID = CONF_COM_IID_AUDIO ==> Compiled at "));
+        EXPECT_EQ("CAudioApp::CAudioApp", info[1]);
+        EXPECT_EQ(0u, info[2].find("Amblex.dll attach, Build Time:"));
+        EXPECT_EQ(info[2].size() - 4, info[2].rfind(" ..."));
+        EXPECT_NE(std::string::npos, info[2].find(','));
+        EXPECT_EQ(std::vector<std::string>{strSkinFailed}, Messages(trace, 0));
+        trace.Clear();
+    }
+    std::vector<std::string> info = Messages(trace, 2);
+    ASSERT_EQ(2u, info.size()) << trace.Dump();
+    EXPECT_EQ("Amblex.dll detach", info[0]);
+    EXPECT_EQ("CAudioApp::~CAudioApp", info[1]);
+    EXPECT_EQ(std::vector<std::string>{strUnloadFailed}, Messages(trace, 0));
+}
+
+TEST_F(AmblexLoad, SkinIsOpenedFromTheCurrentFolder)
+{
+    TempFolder folder;
+    ASSERT_TRUE(CreateDirectoryW((folder.Path() + L"Themes").c_str(), nullptr));
+    ASSERT_TRUE(WriteTextFile(folder.Path() + L"Themes\\ConfAudioUI.dui", "layout"));
+    ASSERT_TRUE(WriteTextFile(folder.Path() + L"Themes\\ConfAudioUI.skn", "skin"));
+    wchar_t wszOld[MAX_PATH] = {0};
+    GetCurrentDirectoryW(MAX_PATH, wszOld);
+    ASSERT_TRUE(SetCurrentDirectoryW(folder.Path().c_str()));
+
+    TraceCapture trace;
+    {
+        ComponentLibrary library;
+        ASSERT_TRUE(library.Load(TestExeDirectory() + L"Amblex.dll"));
+        EXPECT_TRUE(trace.WithMessage("CAudioApp::LoadDirectUISinkResource()... ConfAudioUI.dui successful!").size() ==
+                    1u)
+            << trace.Dump();
+    }
+    SetCurrentDirectoryW(wszOld);
+    EXPECT_TRUE(Messages(trace, 0).empty()) << trace.Dump();
+    EXPECT_EQ(1u, trace.WithMessage("CAudioApp::~CAudioApp").size());
+}

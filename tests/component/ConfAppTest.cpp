@@ -1,0 +1,140 @@
+// The application base class of the common library.
+#include "ConfApp.h"
+
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct RecordingFilter : ConfMsgFilter {
+    RecordingFilter(std::vector<int>* pOrder, int nID, BOOL bResult) : m_pOrder(pOrder), m_nID(nID), m_bResult(bResult)
+    {
+    }
+    BOOL PreTranslateMessage(MSG*) override
+    {
+        m_pOrder->push_back(m_nID);
+        return m_bResult;
+    }
+    std::vector<int>* m_pOrder;
+    int m_nID;
+    BOOL m_bResult;
+};
+
+struct RecordingIdle : ConfIdleHandler {
+    RecordingIdle(std::vector<int>* pOrder, int nID) : m_pOrder(pOrder), m_nID(nID) {}
+    BOOL OnIdle() override
+    {
+        m_pOrder->push_back(m_nID);
+        return TRUE;
+    }
+    std::vector<int>* m_pOrder;
+    int m_nID;
+};
+
+// The arrays are released by the application with free().
+template <typename T>
+void FillArray(ConfPtrArray<T>& array, std::vector<T*> vecItems)
+{
+    array.m_aT = static_cast<T**>(malloc(sizeof(T*) * vecItems.size()));
+    for (size_t i = 0; i < vecItems.size(); ++i)
+        array.m_aT[i] = vecItems[i];
+    array.m_nSize = static_cast<int>(vecItems.size());
+    array.m_nAllocSize = array.m_nSize;
+}
+
+} // namespace
+
+TEST(ConfApp, StartsEmptyAndKeepsItsInstances)
+{
+    CConfApp app;
+    EXPECT_EQ(nullptr, app.m_aMsgFilter.m_aT);
+    EXPECT_EQ(0, app.m_aIdleHandler.m_nSize);
+    EXPECT_EQ(nullptr, app.GetResourceLibrary());
+    EXPECT_EQ(nullptr, app.GetModuleInstance());
+    EXPECT_EQ(nullptr, app.m_hSharedMap1);
+    EXPECT_EQ(nullptr, app.m_pSharedView2);
+
+    HINSTANCE hSelf = GetModuleHandleW(nullptr);
+    app.SetModuleInstance(hSelf);
+    EXPECT_EQ(hSelf, app.GetModuleInstance());
+    EXPECT_EQ(hSelf, app.GetResourceInstance());
+    HINSTANCE hOther = reinterpret_cast<HINSTANCE>(0x1000);
+    app.SetResourceInstance(hOther);
+    EXPECT_EQ(hSelf, app.GetModuleInstance());
+    EXPECT_EQ(hOther, app.GetResourceInstance());
+}
+
+TEST(ConfApp, LoadResStringNeverWritesOutsideTheBuffer)
+{
+    CConfApp app;
+    app.SetModuleInstance(GetModuleHandleW(nullptr));
+    EXPECT_EQ(nullptr, app.LoadResString(1, nullptr, 16));
+
+    wchar_t wszBuf[4] = {L'x', L'y', L'z', L'\0'};
+    EXPECT_EQ(wszBuf, app.LoadResString(1, wszBuf, 0));
+    EXPECT_EQ(std::wstring(L"xyz"), wszBuf);
+
+    // A string the module does not have leaves the buffer empty.
+    EXPECT_EQ(wszBuf, app.LoadResString(0xFFF0, wszBuf, 4));
+    EXPECT_EQ(L'\0', wszBuf[0]);
+    EXPECT_EQ(L'y', wszBuf[1]);
+}
+
+TEST(ConfApp, FiltersAreOfferedFromTheLastAndStopAtTheFirstTaker)
+{
+    std::vector<int> vecOrder;
+    RecordingFilter first(&vecOrder, 1, FALSE), middle(&vecOrder, 2, TRUE), last(&vecOrder, 3, FALSE);
+    CConfApp app;
+    FillArray<ConfMsgFilter>(app.m_aMsgFilter, {&first, &middle, &last});
+    MSG msg = {};
+    EXPECT_TRUE(app.PreTranslateMessage(&msg));
+    EXPECT_EQ((std::vector<int>{3, 2}), vecOrder);
+
+    vecOrder.clear();
+    middle.m_bResult = FALSE;
+    EXPECT_FALSE(app.PreTranslateMessage(&msg));
+    EXPECT_EQ((std::vector<int>{3, 2, 1}), vecOrder);
+}
+
+TEST(ConfApp, IdleRunsEveryHandlerInOrderAndReturnsFalse)
+{
+    std::vector<int> vecOrder;
+    RecordingIdle first(&vecOrder, 1), second(&vecOrder, 2);
+    CConfApp app;
+    FillArray<ConfIdleHandler>(app.m_aIdleHandler, {&first, nullptr, &second});
+    EXPECT_FALSE(app.OnIdle(0));
+    EXPECT_EQ((std::vector<int>{1, 2}), vecOrder);
+}
+
+TEST(ConfApp, DestructorReleasesSharedMemoryAndTheResourceLibrary)
+{
+    HANDLE hMap = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 4096, nullptr);
+    ASSERT_NE(nullptr, hMap);
+    LPVOID pView = MapViewOfFile(hMap, FILE_MAP_ALL_ACCESS, 0, 0, 0);
+    ASSERT_NE(nullptr, pView);
+    HMODULE hLib = LoadLibraryW(L"Zorvi32.dll");
+    ASSERT_NE(nullptr, hLib);
+    {
+        CConfApp app;
+        app.m_hSharedMap1 = hMap;
+        app.m_pSharedView1 = pView;
+        app.m_hResLib = hLib;
+    }
+    MEMORY_BASIC_INFORMATION info = {};
+    VirtualQuery(pView, &info, sizeof(info));
+    EXPECT_EQ(static_cast<DWORD>(MEM_FREE), info.State);
+    EXPECT_EQ(nullptr, GetModuleHandleW(L"Zorvi32.dll"));
+}
+
+TEST(ConfApp, FreeResourceLibraryUnloadsAndClears)
+{
+    CConfApp app;
+    app.m_hResLib = LoadLibraryW(L"Zorvi32.dll");
+    ASSERT_NE(nullptr, app.m_hResLib);
+    app.FreeResourceLibrary();
+    EXPECT_EQ(nullptr, app.GetResourceLibrary());
+    EXPECT_EQ(nullptr, GetModuleHandleW(L"Zorvi32.dll"));
+    app.FreeResourceLibrary();
+}
