@@ -1,0 +1,289 @@
+// Conditions that the command dispatch tests on controller state which no
+// command can set yet: a controller built directly, its members set by hand,
+// its device counts scripted in the simulated SDK.
+#include "AudioCmdDefs.h"
+#include "AudioCtrl.h"
+#include "TestSupport.h"
+#include "vako_sim.h"
+#include "wizard/AudioWiz.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int UNTOUCHED_INT = -7;
+const unsigned char UNTOUCHED_BYTE = 0x5A;
+
+void SetDeviceCount(int nType, int nCount)
+{
+    static const char* const s_ppszNames[] = {"Device A", "Device B"};
+    static const uint32_t s_pIds[] = {11, 12};
+    vako_sim_set_devices(nType, nCount, s_ppszNames, s_pIds);
+}
+
+class CommandConditions : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vako_sim_reset();
+        m_pCtrl = new CAudioCtrl();
+        m_trace.Clear();
+    }
+    void TearDown() override { delete m_pCtrl; }
+
+    int Send(unsigned int nCmdID, WPARAM wParam = 0, LPARAM lParam = 0, void* pData = nullptr,
+             unsigned int nDataLen = 0)
+    {
+        return m_pCtrl->OnComCmd(0, nCmdID, wParam, lParam, pData, nDataLen);
+    }
+
+    TraceCapture m_trace;
+    CAudioCtrl* m_pCtrl = nullptr;
+};
+
+// 11008: the answer follows the microphone count, the local device state,
+// the open-clears-mute setting and the mute flag.
+TEST_F(CommandConditions, MicStateAnswers)
+{
+    struct Case {
+        int nMicCount;
+        int nMicStatus;
+        bool bOpenClearsMute;
+        bool bMicMuted;
+        int nHasMic;
+        int nUsable;
+        unsigned char ucMuted;
+    };
+    const Case cases[] = {
+        {1, LOCAL_DEVICE_CLOSED, true, false, 1, 0, 0},
+        {1, LOCAL_DEVICE_CLOSED, false, true, 1, 1, 1},
+        {2, LOCAL_DEVICE_OPENED, true, false, 1, 1, 0},
+        {1, LOCAL_DEVICE_OPENED, false, true, 1, 1, 1},
+        {0, LOCAL_DEVICE_CLOSED, false, true, 0, UNTOUCHED_INT, 1},
+        {0, LOCAL_DEVICE_OPENED, true, false, 0, UNTOUCHED_INT, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mics " + std::to_string(c.nMicCount) + ", status " + std::to_string(c.nMicStatus) +
+                     ", openClearsMute " + std::to_string(c.bOpenClearsMute) + ", muted " +
+                     std::to_string(c.bMicMuted));
+        SetDeviceCount(AUDIO_DEVICE_MIC, c.nMicCount);
+        m_pCtrl->micCurrentStatus = c.nMicStatus;
+        m_pCtrl->m_bOpenClearsMute = c.bOpenClearsMute;
+        m_pCtrl->m_bMicMuted = c.bMicMuted;
+        int nHasMic = UNTOUCHED_INT;
+        int nUsable = UNTOUCHED_INT;
+        unsigned char ucMuted = UNTOUCHED_BYTE;
+        EXPECT_EQ(0, Send(AUDIO_CMD_ID_GET_MIC_STATE, reinterpret_cast<WPARAM>(&nHasMic),
+                          reinterpret_cast<LPARAM>(&nUsable), &ucMuted, 1));
+        EXPECT_EQ(c.nHasMic, nHasMic);
+        EXPECT_EQ(c.nUsable, nUsable);
+        EXPECT_EQ(c.ucMuted, ucMuted);
+    }
+}
+
+// 11008 writes nothing at all when any answer pointer is null or the data
+// length is 0.
+TEST_F(CommandConditions, MicStateNeedsAllThreePointersAndALength)
+{
+    SetDeviceCount(AUDIO_DEVICE_MIC, 1);
+    m_pCtrl->m_bMicMuted = true;
+    struct Case {
+        const char* pszName;
+        bool bHasMicPtr;
+        bool bUsablePtr;
+        bool bDataPtr;
+        unsigned int nDataLen;
+    };
+    const Case cases[] = {
+        {"no wParam", false, true, true, 1},
+        {"no lParam", true, false, true, 1},
+        {"no data", true, true, false, 1},
+        {"length 0", true, true, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        int nHasMic = UNTOUCHED_INT;
+        int nUsable = UNTOUCHED_INT;
+        unsigned char ucMuted = UNTOUCHED_BYTE;
+        EXPECT_EQ(0, Send(AUDIO_CMD_ID_GET_MIC_STATE, c.bHasMicPtr ? reinterpret_cast<WPARAM>(&nHasMic) : 0,
+                          c.bUsablePtr ? reinterpret_cast<LPARAM>(&nUsable) : 0,
+                          c.bDataPtr ? &ucMuted : nullptr, c.nDataLen));
+        EXPECT_EQ(UNTOUCHED_INT, nHasMic);
+        EXPECT_EQ(UNTOUCHED_INT, nUsable);
+        EXPECT_EQ(UNTOUCHED_BYTE, ucMuted);
+    }
+}
+
+// 11009 answers only once conference audio has started, and only "yes".
+TEST_F(CommandConditions, HasAudioDeviceAnswers)
+{
+    struct Case {
+        bool bStarted;
+        int nMicCount;
+        int nSpeakerCount;
+        int nExpected;
+    };
+    const Case cases[] = {
+        {false, 1, 1, UNTOUCHED_INT},
+        {true, 1, 0, 1},
+        {true, 0, 1, 1},
+        {true, 2, 2, 1},
+        {true, 0, 0, UNTOUCHED_INT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("started " + std::to_string(c.bStarted) + ", mics " + std::to_string(c.nMicCount) +
+                     ", speakers " + std::to_string(c.nSpeakerCount));
+        m_pCtrl->m_bConfAudioStarted = c.bStarted;
+        SetDeviceCount(AUDIO_DEVICE_MIC, c.nMicCount);
+        SetDeviceCount(AUDIO_DEVICE_SPEAKER, c.nSpeakerCount);
+        int nHasDevice = UNTOUCHED_INT;
+        EXPECT_EQ(0, Send(AUDIO_CMD_ID_HAS_AUDIO_DEVICE, reinterpret_cast<WPARAM>(&nHasDevice)));
+        EXPECT_EQ(c.nExpected, nHasDevice);
+    }
+    EXPECT_EQ(0, Send(AUDIO_CMD_ID_HAS_AUDIO_DEVICE, 0));
+}
+
+// 11020 writes 1 while audio has started and otherwise nothing, and a null
+// pointer is never written through.
+TEST_F(CommandConditions, IsAudioStartedWritesOnlyTrue)
+{
+    unsigned char ucStarted = UNTOUCHED_BYTE;
+    EXPECT_EQ(0, Send(AUDIO_CMD_ID_IS_AUDIO_STARTED, reinterpret_cast<WPARAM>(&ucStarted)));
+    EXPECT_EQ(UNTOUCHED_BYTE, ucStarted);
+    EXPECT_EQ(0, Send(AUDIO_CMD_ID_IS_AUDIO_STARTED, 0));
+
+    m_pCtrl->m_bConfAudioStarted = true;
+    EXPECT_EQ(0, Send(AUDIO_CMD_ID_IS_AUDIO_STARTED, reinterpret_cast<WPARAM>(&ucStarted)));
+    EXPECT_EQ(1, ucStarted);
+    EXPECT_EQ(0, Send(AUDIO_CMD_ID_IS_AUDIO_STARTED, 0));
+}
+
+// 11014 stops conference audio only when it was started, and clears the
+// start mark before stopping.
+TEST_F(CommandConditions, StopAudioOnlyWhenStarted)
+{
+    EXPECT_EQ(0, Send(AUDIO_CMD_ID_STOP_AUDIO));
+    EXPECT_EQ(1u, m_trace.WithMessage("CAudioCtrl::OnComCmd ==> AUDIO_CMD_ID_STOP_AUDIO ").size()) << m_trace.Dump();
+    EXPECT_FALSE(m_trace.Contains("CAudioCtrl::StopConfAudioSend")) << m_trace.Dump();
+
+    m_pCtrl->m_bConfAudioStarted = true;
+    m_trace.Clear();
+    EXPECT_EQ(0, Send(AUDIO_CMD_ID_STOP_AUDIO));
+    EXPECT_FALSE(m_pCtrl->m_bConfAudioStarted);
+    EXPECT_EQ(1u, m_trace.WithMessage("CAudioCtrl::OnComCmd ==> AUDIO_CMD_ID_STOP_AUDIO ").size()) << m_trace.Dump();
+    EXPECT_EQ(1u, m_trace.Find("CAudioCtrl::StopConfAudioSend").size()) << m_trace.Dump();
+
+    m_trace.Clear();
+    EXPECT_EQ(0, Send(AUDIO_CMD_ID_STOP_AUDIO));
+    EXPECT_FALSE(m_trace.Contains("CAudioCtrl::StopConfAudioSend")) << m_trace.Dump();
+}
+
+// 14005 and 14006 reach their handlers only in saving mode.
+TEST_F(CommandConditions, HostAndPresenterChangesOnlyInSavingMode)
+{
+    struct Case {
+        unsigned int nCmdID;
+        const char* pszFragment;
+    };
+    const Case cases[] = {
+        {ATTENDEE_CMD_ID_HOST_CHANGE, "CAudioCtrl::OnHostChange ==> newHost:3, oldHost:4"},
+        {ATTENDEE_CMD_ID_PRESENTER_CHANGE, "CAudioCtrl::OnPresenterChange ==> newPresenter:3, oldPresenter:4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nCmdID);
+        m_pCtrl->savingMode = false;
+        m_trace.Clear();
+        EXPECT_EQ(0, Send(c.nCmdID, 3, 4));
+        EXPECT_TRUE(m_trace.Lines().empty()) << m_trace.Dump();
+
+        m_pCtrl->savingMode = true;
+        EXPECT_EQ(0, Send(c.nCmdID, 3, 4));
+        EXPECT_EQ(1u, m_trace.Find(c.pszFragment).size()) << m_trace.Dump();
+    }
+}
+
+// 14011 ends the private voice chat, without telling the peer, only when
+// the participant who left is the peer of a chat in progress.
+TEST_F(CommandConditions, UserLeaveEndsOnlyTheChatWithThatPeer)
+{
+    struct Case {
+        bool bInChat;
+        unsigned int nPeer;
+        unsigned int nLeaving;
+        bool bLeaves;
+    };
+    const Case cases[] = {
+        {false, 0, 0, false},
+        {false, 9, 9, false},
+        {true, 9, 8, false},
+        {true, 9, 0, false},
+        {true, 9, 9, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("in chat " + std::to_string(c.bInChat) + ", peer " + std::to_string(c.nPeer) + ", leaving " +
+                     std::to_string(c.nLeaving));
+        m_pCtrl->m_bInPrivateChat = c.bInChat;
+        m_pCtrl->m_nPrivateChatUserID = c.nPeer;
+        m_trace.Clear();
+        EXPECT_EQ(0, Send(ATTENDEE_CMD_ID_USER_LEAVE, 9, c.nLeaving));
+        if (c.bLeaves) {
+            EXPECT_EQ(1u, m_trace.Find("CAudioCtrl::LeavePrivateVoiceChat ==> bTellPeer:0").size())
+                << m_trace.Dump();
+        } else {
+            EXPECT_TRUE(m_trace.Lines().empty()) << m_trace.Dump();
+        }
+    }
+}
+
+// A wizard stand-in whose window is a plain popup.
+class WindowedWizard : public CAudioWiz {
+public:
+    WindowedWizard()
+    {
+        m_hWnd = CreateWindowExW(0, L"STATIC", L"wizard", WS_POPUP, 0, 0, 40, 30, nullptr, nullptr, nullptr, nullptr);
+    }
+    ~WindowedWizard() override { DestroyWindow(m_hWnd); }
+};
+
+// 6113 shows (any non-zero wParam) or hides the wizard's window, only while
+// the wizard is shown and exists.
+TEST_F(CommandConditions, ShowAudioWizardFollowsTheWizardInUse)
+{
+    WindowedWizard wizard;
+    ASSERT_NE(nullptr, wizard.GetWindowHandle());
+    struct Case {
+        bool bWizShown;
+        bool bVisibleBefore;
+        WPARAM wParam;
+        bool bVisibleAfter;
+    };
+    const Case cases[] = {
+        {true, false, 7, true},
+        {true, false, 1, true},
+        {true, true, 0, false},
+        {true, true, 5, true},
+        {false, false, 7, false},
+        {false, true, 0, true},
+    };
+    m_pCtrl->m_pAudioWiz = &wizard;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("shown " + std::to_string(c.bWizShown) + ", visible " + std::to_string(c.bVisibleBefore) +
+                     ", wParam " + std::to_string(c.wParam));
+        ShowWindow(wizard.GetWindowHandle(), c.bVisibleBefore ? SW_SHOWNOACTIVATE : SW_HIDE);
+        m_pCtrl->m_bAudioWizShown = c.bWizShown;
+        EXPECT_EQ(0, Send(CONFMGR_CMD_ID_SHOW_AUDIO_WIZARD, c.wParam));
+        EXPECT_EQ(c.bVisibleAfter, IsWindowVisible(wizard.GetWindowHandle()) != FALSE);
+    }
+    m_pCtrl->m_pAudioWiz = nullptr;
+
+    // Shown mark without a wizard object: nothing to show.
+    m_pCtrl->m_bAudioWizShown = true;
+    EXPECT_EQ(0, Send(CONFMGR_CMD_ID_SHOW_AUDIO_WIZARD, 1));
+    m_pCtrl->m_bAudioWizShown = false;
+}
+
+} // namespace
