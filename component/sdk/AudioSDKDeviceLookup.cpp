@@ -1,0 +1,84 @@
+// Finding a device id by name among the SDK's enumerated devices.
+#include "AudioSDK.h"
+
+#include "ConfGlobalUtil.h"
+#include "ConfTrace.h"
+#include "SafeString.h"
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// A record's name, never read beyond its 256 bytes.
+std::string RecordName(const ZQ_AUDIO_DEVICE_INFO& record)
+{
+    return std::string(record._szName, strnlen(record._szName, sizeof(record._szName)));
+}
+
+} // namespace
+
+unsigned int CAudioSDK::GetAudioDeviceId(std::wstring wstrDeviceName, int nDeviceType, std::wstring* wstrNewDeviceName,
+                                         bool bPickOther)
+{
+    m_nRetCode = 0;
+    if (wstrDeviceName.empty()) {
+        TRACE_WARN("CAudioSDK::GetAudioDeviceId ==> device name is null");
+        return AUDIO_INVALID_DEVICE_ID;
+    }
+    unsigned long ulCount = 0;
+    GetAudioDevicesNum(&ulCount, nDeviceType);
+    if (ulCount == 0) {
+        TRACE_INF("CAudioSDK::GetAudioDeviceId ==> The count of device is 0, deviceType:" << nDeviceType);
+        return AUDIO_INVALID_DEVICE_ID;
+    }
+
+    char szDeviceName[256] = {0};
+    conf_strncpy_s(szDeviceName, sizeof(szDeviceName), wstring_2_utf8(wstrDeviceName).c_str(), SAFE_STR_TRUNCATE);
+    const std::string strWanted(szDeviceName);
+    TRACE_INF("CAudioSDK::GetAudioDeviceId ==> device name :" << szDeviceName);
+
+    std::unique_ptr<ZQ_AUDIO_DEVICE_INFO[]> pDeviceInfo(new ZQ_AUDIO_DEVICE_INFO[ulCount]);
+    int nRet = conf_memset_s(pDeviceInfo.get(), ulCount * sizeof(ZQ_AUDIO_DEVICE_INFO), 0,
+                             ulCount * sizeof(ZQ_AUDIO_DEVICE_INFO));
+    if (nRet != 0)
+        TRACE_ERR("init pDeviceInfo error, nRet=" << nRet);
+
+    unsigned int uiDeviceId = AUDIO_INVALID_DEVICE_ID;
+    if (EnumAudioDevices(pDeviceInfo.get(), ulCount, nDeviceType)) {
+        for (unsigned long i = 0; i < ulCount; ++i) {
+            const ZQ_AUDIO_DEVICE_INFO& record = pDeviceInfo[i];
+            const std::string strName = RecordName(record);
+            // A record the SDK left empty names no device.
+            if (strName.empty())
+                continue;
+            if (!bPickOther) {
+                if (strName != strWanted)
+                    continue;
+                uiDeviceId = record._uiDeviceId;
+                TRACE_INF("CAudioSDK::GetAudioDeviceId ==> the target device name=" << strName << ", id = "
+                          << uiDeviceId);
+                break;
+            }
+            // Pick-other mode: the only device whatever its name, else the
+            // first one named otherwise.
+            const bool bOnlyDevice = ulCount == 1;
+            if (!bOnlyDevice && strName == strWanted)
+                continue;
+            uiDeviceId = record._uiDeviceId;
+            if (wstrNewDeviceName != nullptr)
+                *wstrNewDeviceName = utf8_2_wstring(strName);
+            TRACE_INF("CAudioSDK::GetAudioDeviceId ==> "
+                      << (bOnlyDevice ? "have one device ,the target device name = " : "the new target device name = ")
+                      << strName << ", id = " << uiDeviceId << ", wstrNewDeviceName = "
+                      << (wstrNewDeviceName != nullptr ? *wstrNewDeviceName : std::wstring()));
+            break;
+        }
+    }
+
+    pDeviceInfo.reset();
+    TRACE_DTL("CAudioSDK::GetAudioDeviceId ==>pDeviceInfo=" << static_cast<const void*>(pDeviceInfo.get()));
+    if (uiDeviceId == AUDIO_INVALID_DEVICE_ID)
+        TRACE_WARN("CAudioSDK::GetAudioDeviceId ==> failed! device name :" << szDeviceName);
+    return uiDeviceId;
+}

@@ -1,0 +1,168 @@
+// Finding a device id by name, exactly or picking another device.
+#include "SdkTestSupport.h"
+#include "TestSupport.h"
+#include "vako_sim.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SdkDeviceLookup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CAudioSDK::InitComAPIInterface();
+        vako_sim_reset();
+        m_sdk.m_confHandle = TEST_CONF_HANDLE;
+    }
+
+    static void Devices(int nType, std::vector<std::string> names, std::vector<uint32_t> ids)
+    {
+        std::vector<const char*> pointers;
+        for (const std::string& strName : names)
+            pointers.push_back(strName.c_str());
+        vako_sim_set_devices(nType, static_cast<int>(names.size()), pointers.data(), ids.data());
+    }
+
+    CAudioSDK m_sdk;
+};
+
+const char* const FAILED = "CAudioSDK::GetAudioDeviceId ==> failed! device name :";
+
+} // namespace
+
+TEST_F(SdkDeviceLookup, Cases)
+{
+    const std::string strLong256(256, 'n');
+    const std::string strLong255(255, 'n');
+    const struct {
+        const char* pszName;
+        std::vector<std::string> names;
+        std::vector<uint32_t> ids;
+        int nReportedCount; // -1: the number of devices
+        std::wstring wstrWanted;
+        bool bPickOther;
+        unsigned int uiExpected;
+        std::wstring wstrExpectedNew; // in pick-other mode
+    } cases[] = {
+        {"exact match", {"Mic A", "Mic B"}, {1, 2}, -1, L"Mic B", false, 2, L"unchanged"},
+        {"exact, no such name", {"Mic A", "Mic B"}, {1, 2}, -1, L"Mic C", false, AUDIO_INVALID_DEVICE_ID, L"unchanged"},
+        {"exact is byte for byte", {"mic a"}, {1}, -1, L"Mic A", false, AUDIO_INVALID_DEVICE_ID, L"unchanged"},
+        {"exact, duplicates give the first", {"Mic A", "Mic A"}, {7, 8}, -1, L"Mic A", false, 7, L"unchanged"},
+        {"exact, UTF-8 name", {"\xe9\xba\xa6\xe5\x85\x8b"}, {5}, -1, L"\u9ea6\u514b", false, 5, L"unchanged"},
+        {"pick other, one device of that name", {"Mic A"}, {3}, -1, L"Mic A", true, 3, L"Mic A"},
+        {"pick other, one device of another name", {"Mic Z"}, {3}, -1, L"Mic A", true, 3, L"Mic Z"},
+        {"pick other, several", {"Mic A", "Mic B", "Mic C"}, {1, 2, 3}, -1, L"Mic A", true, 2, L"Mic B"},
+        {"pick other, the wanted one later", {"Mic B", "Mic A"}, {1, 2}, -1, L"Mic A", true, 1, L"Mic B"},
+        {"pick other, all of that name", {"Mic A", "Mic A"}, {1, 2}, -1, L"Mic A", true, AUDIO_INVALID_DEVICE_ID,
+         L"unchanged"},
+        {"exact, empty device name never matches", {"", "Mic A"}, {9, 4}, -1, L"Mic A", false, 4, L"unchanged"},
+        {"pick other, empty device name is skipped", {"Mic A", "", "Mic B"}, {1, 9, 2}, -1, L"Mic A", true, 2,
+         L"Mic B"},
+        {"pick other, only an empty device", {""}, {9}, -1, L"Mic A", true, AUDIO_INVALID_DEVICE_ID, L"unchanged"},
+        // The count promises more devices than the enumeration fills.
+        {"pick other, records left empty", {"Mic A"}, {1}, 3, L"Mic A", true, AUDIO_INVALID_DEVICE_ID, L"unchanged"},
+        {"pick other, one promised, none filled", {}, {}, 1, L"Mic A", true, AUDIO_INVALID_DEVICE_ID, L"unchanged"},
+        {"exact, records left empty", {"Mic A"}, {1}, 2, L"Mic A", false, 1, L"unchanged"},
+        // Names are compared by their first 255 bytes; a record's name is
+        // read within its 256 bytes even when the SDK left no terminator.
+        {"exact, 255 bytes", {strLong255}, {6}, -1, FromUtf8(strLong255), false, 6, L"unchanged"},
+        {"exact, longer name compared by 255 bytes", {strLong255}, {6}, -1, FromUtf8(strLong255 + "tail"), false, 6,
+         L"unchanged"},
+        {"exact, unterminated record matches nothing", {strLong256}, {6}, -1, FromUtf8(strLong256), false,
+         AUDIO_INVALID_DEVICE_ID, L"unchanged"},
+        {"pick other, unterminated record read to 256 bytes", {strLong255, strLong256}, {6, 7}, -1,
+         FromUtf8(strLong255), true, 7, FromUtf8(strLong256)},
+        {"no device", {}, {}, -1, L"Mic A", false, AUDIO_INVALID_DEVICE_ID, L"unchanged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Devices(0, c.names, c.ids);
+        vako_sim_set_reported_count(0, c.nReportedCount);
+        std::wstring wstrNew = L"unchanged";
+        TraceCapture trace;
+        EXPECT_EQ(c.uiExpected, m_sdk.GetAudioDeviceId(c.wstrWanted, 0, &wstrNew, c.bPickOther));
+        EXPECT_EQ(c.wstrExpectedNew, wstrNew);
+        EXPECT_EQ(c.uiExpected == AUDIO_INVALID_DEVICE_ID, trace.Contains(FAILED) || trace.Contains("The count of device is 0"))
+            << trace.Dump();
+    }
+}
+
+TEST_F(SdkDeviceLookup, SpeakersAreLookedUpAmongOutputDevices)
+{
+    Devices(0, {"Same"}, {1});
+    Devices(1, {"Same"}, {2});
+    EXPECT_EQ(2u, m_sdk.GetAudioDeviceId(L"Same", 1, nullptr, false));
+    EXPECT_EQ(1, vako_sim_call_count("vako_conf_audio_enum_outputdevice"));
+    EXPECT_EQ(0, vako_sim_call_count("vako_conf_audio_enum_inputdevice"));
+}
+
+TEST_F(SdkDeviceLookup, LinesOfAnExactFind)
+{
+    Devices(0, {"Mic A", "Mic B"}, {1, 2});
+    TraceCapture trace;
+    EXPECT_EQ(2u, m_sdk.GetAudioDeviceId(L"Mic B", 0, nullptr, false));
+    EXPECT_EQ(1u, trace.WithMessage("CAudioSDK::GetAudioDeviceId ==> device name :Mic B").size());
+    EXPECT_EQ(1u, trace.WithMessage("CAudioSDK::GetAudioDeviceId ==> the target device name=Mic B, id = 2").size());
+    std::vector<TraceLine> freed = trace.WithMessage("CAudioSDK::GetAudioDeviceId ==>pDeviceInfo=00000000");
+    ASSERT_EQ(1u, freed.size()) << trace.Dump();
+    EXPECT_EQ(3, freed[0].nLevel);
+    EXPECT_FALSE(trace.Contains(FAILED));
+    EXPECT_EQ(1, vako_sim_call_count("vako_conf_audio_enum_inputdevice"));
+    EXPECT_TRUE(SimLog().find(",2)\n") != std::string::npos) << SimLog();
+}
+
+TEST_F(SdkDeviceLookup, LinesOfPickingAnother)
+{
+    Devices(0, {"Mic A"}, {3});
+    TraceCapture trace;
+    std::wstring wstrNew;
+    EXPECT_EQ(3u, m_sdk.GetAudioDeviceId(L"Mic A", 0, &wstrNew, true));
+    EXPECT_EQ(1u, trace.WithMessage("CAudioSDK::GetAudioDeviceId ==> have one device ,the target device name = Mic A, "
+                                    "id = 3, wstrNewDeviceName = Mic A")
+                      .size())
+        << trace.Dump();
+
+    Devices(0, {"Mic A", "Mic B"}, {1, 2});
+    trace.Clear();
+    EXPECT_EQ(2u, m_sdk.GetAudioDeviceId(L"Mic A", 0, &wstrNew, true));
+    EXPECT_EQ(1u, trace.WithMessage("CAudioSDK::GetAudioDeviceId ==> the new target device name = Mic B, id = 2, "
+                                    "wstrNewDeviceName = Mic B")
+                      .size())
+        << trace.Dump();
+}
+
+TEST_F(SdkDeviceLookup, NothingFoundWritesAWarning)
+{
+    Devices(0, {"Mic A", "Mic A"}, {1, 2});
+    TraceCapture trace;
+    EXPECT_EQ(AUDIO_INVALID_DEVICE_ID, m_sdk.GetAudioDeviceId(L"Mic A", 0, nullptr, true));
+    std::vector<TraceLine> lines = trace.WithMessage(std::string(FAILED) + "Mic A");
+    ASSERT_EQ(1u, lines.size()) << trace.Dump();
+    EXPECT_EQ(1, lines[0].nLevel);
+}
+
+TEST_F(SdkDeviceLookup, NoDeviceOrUnknownTypeEndsAtTheCount)
+{
+    TraceCapture trace;
+    EXPECT_EQ(AUDIO_INVALID_DEVICE_ID, m_sdk.GetAudioDeviceId(L"Mic A", 0, nullptr, false));
+    std::vector<TraceLine> lines = trace.WithMessage("CAudioSDK::GetAudioDeviceId ==> The count of device is 0, deviceType:0");
+    ASSERT_EQ(1u, lines.size()) << trace.Dump();
+    EXPECT_EQ(2, lines[0].nLevel);
+
+    trace.Clear();
+    EXPECT_EQ(AUDIO_INVALID_DEVICE_ID, m_sdk.GetAudioDeviceId(L"Mic A", 2, nullptr, false));
+    EXPECT_EQ(1u, trace.WithMessage("CAudioSDK::GetAudioDevicesNum ==> Invalid device type!").size());
+    EXPECT_EQ(1u, trace.WithMessage("CAudioSDK::GetAudioDeviceId ==> The count of device is 0, deviceType:2").size());
+    EXPECT_EQ(0, vako_sim_call_count("vako_conf_audio_enum_inputdevice"));
+}
+
+TEST_F(SdkDeviceLookup, FailedEnumerationTakesNoDevice)
+{
+    Devices(0, {"Mic A"}, {1});
+    vako_sim_set_result("vako_conf_audio_enum_inputdevice", 3);
+    TraceCapture trace;
+    EXPECT_EQ(AUDIO_INVALID_DEVICE_ID, m_sdk.GetAudioDeviceId(L"Mic A", 0, nullptr, false));
+    EXPECT_TRUE(trace.Contains("enum input device  failed! retCode = ZQ_FAILURE, confhandle:77"));
+    EXPECT_TRUE(trace.Contains(FAILED));
+}
