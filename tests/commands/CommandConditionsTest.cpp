@@ -239,14 +239,22 @@ TEST_F(CommandConditions, UserLeaveEndsOnlyTheChatWithThatPeer)
     }
 }
 
-// A wizard stand-in whose window is a plain popup.
+// A wizard stand-in whose window is a child of a hidden frame: showing and
+// hiding it then only changes its own visible style, which keeps the X
+// server's map and unmap round trips out of the test.
 class WindowedWizard : public CAudioWiz {
 public:
     WindowedWizard()
     {
-        m_hWnd = CreateWindowExW(0, L"STATIC", L"wizard", WS_POPUP, 0, 0, 40, 30, nullptr, nullptr, nullptr, nullptr);
+        m_hFrame = CreateWindowExW(0, L"STATIC", L"frame", WS_POPUP, 0, 0, 40, 30, nullptr, nullptr, nullptr, nullptr);
+        m_hWnd = CreateWindowExW(0, L"STATIC", L"wizard", WS_CHILD, 0, 0, 40, 30, m_hFrame, nullptr, nullptr, nullptr);
     }
-    ~WindowedWizard() override { DestroyWindow(m_hWnd); }
+    ~WindowedWizard() override { DestroyWindow(m_hFrame); }
+
+    bool IsShown() const { return (GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+private:
+    HWND m_hFrame;
 };
 
 // 6113 shows (any non-zero wParam) or hides the wizard's window, only while
@@ -273,10 +281,10 @@ TEST_F(CommandConditions, ShowAudioWizardFollowsTheWizardInUse)
     for (const Case& c : cases) {
         SCOPED_TRACE("shown " + std::to_string(c.bWizShown) + ", visible " + std::to_string(c.bVisibleBefore) +
                      ", wParam " + std::to_string(c.wParam));
-        ShowWindow(wizard.GetWindowHandle(), c.bVisibleBefore ? SW_SHOWNOACTIVATE : SW_HIDE);
+        ShowWindow(wizard.GetWindowHandle(), c.bVisibleBefore ? SW_SHOW : SW_HIDE);
         m_pCtrl->m_bAudioWizShown = c.bWizShown;
         EXPECT_EQ(0, Send(CONFMGR_CMD_ID_SHOW_AUDIO_WIZARD, c.wParam));
-        EXPECT_EQ(c.bVisibleAfter, IsWindowVisible(wizard.GetWindowHandle()) != FALSE);
+        EXPECT_EQ(c.bVisibleAfter, wizard.IsShown());
     }
     m_pCtrl->m_pAudioWiz = nullptr;
 
