@@ -1,0 +1,175 @@
+#include "UpdatePipeServer.h"
+
+namespace update_service {
+
+namespace {
+const DWORD PIPE_BUFFER_BYTES = 4096;
+} // namespace
+
+std::wstring MessageText(const std::vector<uint8_t>& message)
+{
+    std::wstring wstrText;
+    for (size_t i = 0; i < MESSAGE_TEXT_UNITS; ++i) {
+        size_t nOffset = MESSAGE_TEXT_OFFSET + 2 * i;
+        if (nOffset + 1 >= message.size())
+            break;
+        wchar_t wch = static_cast<wchar_t>(message[nOffset] | (message[nOffset + 1] << 8));
+        if (wch == L'\0')
+            break;
+        wstrText.push_back(wch);
+    }
+    return wstrText;
+}
+
+uint32_t MessageKind(const std::vector<uint8_t>& message)
+{
+    if (message.size() < 4)
+        return 0;
+    return message[0] | (message[1] << 8) | (message[2] << 16) | (static_cast<uint32_t>(message[3]) << 24);
+}
+
+UpdatePipeServer::UpdatePipeServer(PipeMode mode, DWORD dwBusyMs) : m_mode(mode), m_dwBusyMs(dwBusyMs) {}
+
+UpdatePipeServer::~UpdatePipeServer()
+{
+    Stop();
+}
+
+bool UpdatePipeServer::Start()
+{
+    // One instance only, so that a connected client makes the pipe busy.
+    m_hPipe = CreateNamedPipeW(PIPE_NAME, PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED,
+                               PIPE_TYPE_MESSAGE | PIPE_READMODE_MESSAGE | PIPE_WAIT, 1, PIPE_BUFFER_BYTES,
+                               PIPE_BUFFER_BYTES, 0, nullptr);
+    if (m_hPipe == INVALID_HANDLE_VALUE)
+        return false;
+    if (m_mode != PipeMode::Free) {
+        m_hOccupier = CreateFileW(PIPE_NAME, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (m_hOccupier == INVALID_HANDLE_VALUE) {
+            CloseHandle(m_hPipe);
+            m_hPipe = INVALID_HANDLE_VALUE;
+            return false;
+        }
+    }
+    m_hStop = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    m_hThread = CreateThread(nullptr, 0, ThreadProc, this, 0, nullptr);
+    return m_hThread != nullptr;
+}
+
+void UpdatePipeServer::Stop()
+{
+    if (m_hThread != nullptr) {
+        SetEvent(m_hStop);
+        WaitForSingleObject(m_hThread, INFINITE);
+        CloseHandle(m_hThread);
+        m_hThread = nullptr;
+    }
+    if (m_hOccupier != INVALID_HANDLE_VALUE) {
+        CloseHandle(m_hOccupier);
+        m_hOccupier = INVALID_HANDLE_VALUE;
+    }
+    if (m_hPipe != INVALID_HANDLE_VALUE) {
+        CloseHandle(m_hPipe);
+        m_hPipe = INVALID_HANDLE_VALUE;
+    }
+    if (m_hStop != nullptr) {
+        CloseHandle(m_hStop);
+        m_hStop = nullptr;
+    }
+}
+
+std::vector<std::vector<uint8_t>> UpdatePipeServer::Messages() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_messages;
+}
+
+bool UpdatePipeServer::WaitForMessages(size_t nCount, DWORD dwTimeoutMs) const
+{
+    DWORD dwStart = GetTickCount();
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_messages.size() >= nCount)
+                return true;
+        }
+        if (GetTickCount() - dwStart >= dwTimeoutMs)
+            return false;
+        Sleep(10);
+    }
+}
+
+DWORD WINAPI UpdatePipeServer::ThreadProc(void* pParam)
+{
+    static_cast<UpdatePipeServer*>(pParam)->Serve();
+    return 0;
+}
+
+// Waits for an overlapped operation or the stop event; false on stop or error.
+bool UpdatePipeServer::WaitIo(OVERLAPPED& overlapped, DWORD& dwBytes)
+{
+    HANDLE handles[] = {overlapped.hEvent, m_hStop};
+    if (WaitForMultipleObjects(2, handles, FALSE, INFINITE) != WAIT_OBJECT_0) {
+        CancelIo(m_hPipe);
+        return false;
+    }
+    return GetOverlappedResult(m_hPipe, &overlapped, &dwBytes, FALSE) != FALSE;
+}
+
+void UpdatePipeServer::Keep(const std::vector<uint8_t>& message)
+{
+    if (m_handler)
+        m_handler(message);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_messages.push_back(message);
+}
+
+void UpdatePipeServer::Serve()
+{
+    if (m_mode != PipeMode::Free) {
+        DWORD dwBusy = (m_mode == PipeMode::AlwaysBusy) ? INFINITE : m_dwBusyMs;
+        if (WaitForSingleObject(m_hStop, dwBusy) != WAIT_TIMEOUT)
+            return;
+        CloseHandle(m_hOccupier);
+        m_hOccupier = INVALID_HANDLE_VALUE;
+        DisconnectNamedPipe(m_hPipe);
+    }
+
+    HANDLE hIoEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    for (;;) {
+        OVERLAPPED overlapped = {};
+        overlapped.hEvent = hIoEvent;
+        ResetEvent(hIoEvent);
+        DWORD dwBytes = 0;
+        if (!ConnectNamedPipe(m_hPipe, &overlapped)) {
+            DWORD dwError = GetLastError();
+            // A client may connect, write and even close before the wait
+            // starts; what it wrote is still to be read.
+            if (dwError == ERROR_IO_PENDING && !WaitIo(overlapped, dwBytes)) {
+                if (WaitForSingleObject(m_hStop, 0) == WAIT_OBJECT_0)
+                    break;
+                DisconnectNamedPipe(m_hPipe);
+                continue;
+            }
+        }
+
+        std::vector<uint8_t> message(PIPE_BUFFER_BYTES);
+        overlapped = {};
+        overlapped.hEvent = hIoEvent;
+        ResetEvent(hIoEvent);
+        dwBytes = 0;
+        bool bRead = ReadFile(m_hPipe, message.data(), PIPE_BUFFER_BYTES, &dwBytes, &overlapped) != FALSE;
+        if (!bRead && GetLastError() == ERROR_IO_PENDING)
+            bRead = WaitIo(overlapped, dwBytes);
+        if (WaitForSingleObject(m_hStop, 0) == WAIT_OBJECT_0)
+            break;
+        if (bRead) {
+            message.resize(dwBytes);
+            Keep(message);
+        }
+        DisconnectNamedPipe(m_hPipe);
+    }
+    CloseHandle(hIoEvent);
+}
+
+} // namespace update_service

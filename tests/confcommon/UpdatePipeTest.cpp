@@ -1,0 +1,120 @@
+// The update-service pipe client against a real named pipe.
+#include "TestSupport.h"
+#include "TiskelClientFunction.h"
+#include "UpdatePipeServer.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cwchar>
+
+using update_service::MessageKind;
+using update_service::MessageText;
+using update_service::PipeMode;
+using update_service::UpdatePipeServer;
+
+namespace {
+
+const char* const CREATED_LINE = "SendToTiskelUpdateFile...CreateFile successfully! ";
+const char* const TIMEOUT_LINE = "SendToTiskelUpdateFile...Could not open pipe: 20 second wait timed out.";
+
+UpdatePipeMessage MessageWithText(const wchar_t* pwszText)
+{
+    UpdatePipeMessage message = {};
+    message.nMsgType = UPDATE_PIPE_MSG_WRITE_CONFIG;
+    wcsncpy(message.wszMsgText, pwszText, UPDATE_PIPE_TEXT_CAPACITY - 1);
+    return message;
+}
+
+} // namespace
+
+TEST(UpdatePipe, WithoutServiceOneOpenAttemptFailsAtOnce)
+{
+    TraceCapture trace(2);
+    UpdatePipeMessage message = MessageWithText(L"Audio|Mic_Volume|80|");
+    DWORD dwStart = GetTickCount();
+    EXPECT_EQ(-1, SendToTiskelUpdateFile(&message));
+    EXPECT_LT(GetTickCount() - dwStart, 2000u);
+    std::vector<TraceLine> lines = trace.Lines();
+    ASSERT_EQ(1u, lines.size()) << trace.Dump();
+    EXPECT_EQ(2, lines[0].nLevel);
+    EXPECT_EQ(1u, trace.WithMessage("SendToTiskelUpdateFile...Could not open pipe. Error = 2").size())
+        << trace.Dump();
+    EXPECT_EQ(0u, lines[0].strText.find("[CLIENT::ConfCommon]SendToTiskelUpdateFile("));
+}
+
+TEST(UpdatePipe, FreeServiceReceivesTheWholeMessage)
+{
+    UpdatePipeServer server(PipeMode::Free);
+    ASSERT_TRUE(server.Start());
+    TraceCapture trace(2);
+    UpdatePipeMessage message = MessageWithText(L"Audio|Mic_Volume|80|C:\\conf\\config.ini");
+    EXPECT_EQ(0, SendToTiskelUpdateFile(&message));
+    ASSERT_TRUE(server.WaitForMessages(1, 5000));
+
+    std::vector<uint8_t> received = server.Messages()[0];
+    ASSERT_EQ(1032u, received.size());
+    EXPECT_EQ(std::vector<uint8_t>({2, 0, 0, 0}), std::vector<uint8_t>(received.begin(), received.begin() + 4));
+    EXPECT_EQ(0, memcmp(&message, received.data(), sizeof(message)));
+    EXPECT_EQ(L"Audio|Mic_Volume|80|C:\\conf\\config.ini", MessageText(received));
+
+    EXPECT_EQ(1u, trace.WithMessage(CREATED_LINE).size()) << trace.Dump();
+    std::vector<TraceLine> sending =
+        trace.WithMessage("SendToTiskelUpdateFile...Sending  message: Audio|Mic_Volume|80|C:\\conf\\config.ini");
+    ASSERT_EQ(1u, sending.size()) << trace.Dump();
+    EXPECT_EQ(2, sending[0].nLevel);
+    EXPECT_EQ(2u, trace.Lines().size()) << trace.Dump();
+}
+
+TEST(UpdatePipe, EachCallIsOneConnection)
+{
+    UpdatePipeServer server(PipeMode::Free);
+    ASSERT_TRUE(server.Start());
+    UpdatePipeMessage first = MessageWithText(L"first");
+    UpdatePipeMessage second = MessageWithText(L"second");
+    EXPECT_EQ(0, SendToTiskelUpdateFile(&first));
+    EXPECT_EQ(0, SendToTiskelUpdateFile(&second));
+    ASSERT_TRUE(server.WaitForMessages(2, 5000));
+    EXPECT_EQ(L"first", MessageText(server.Messages()[0]));
+    EXPECT_EQ(L"second", MessageText(server.Messages()[1]));
+}
+
+TEST(UpdatePipe, BusyServiceIsWaitedFor)
+{
+    UpdatePipeServer server(PipeMode::BusyThenFree, 700);
+    ASSERT_TRUE(server.Start());
+    TraceCapture trace(2);
+    UpdatePipeMessage message = MessageWithText(L"Audio|Speaker_Volume|55|");
+    DWORD dwStart = GetTickCount();
+    EXPECT_EQ(0, SendToTiskelUpdateFile(&message));
+    EXPECT_GE(GetTickCount() - dwStart, 500u);
+    ASSERT_TRUE(server.WaitForMessages(1, 5000));
+    EXPECT_EQ(L"Audio|Speaker_Volume|55|", MessageText(server.Messages()[0]));
+    EXPECT_EQ(1u, trace.WithMessage(CREATED_LINE).size()) << trace.Dump();
+}
+
+TEST(UpdatePipe, AlwaysBusyServiceTimesOutAtTheDeadline)
+{
+    UpdatePipeServer server(PipeMode::AlwaysBusy);
+    ASSERT_TRUE(server.Start());
+    TraceCapture trace(2);
+    UpdatePipeMessage message = MessageWithText(L"Audio|Mic_Volume|80|");
+    DWORD dwStart = GetTickCount();
+    EXPECT_EQ(-1, SendToTiskelUpdateFile(&message, 400));
+    DWORD dwElapsed = GetTickCount() - dwStart;
+    EXPECT_GE(dwElapsed, 350u);
+    EXPECT_LT(dwElapsed, 5000u);
+    std::vector<TraceLine> lines = trace.Lines();
+    ASSERT_EQ(1u, lines.size()) << trace.Dump();
+    EXPECT_EQ(1u, trace.WithMessage(TIMEOUT_LINE).size()) << trace.Dump();
+    EXPECT_EQ(2, lines[0].nLevel);
+    EXPECT_TRUE(server.Messages().empty());
+}
+
+TEST(UpdatePipe, NullMessageIsRefused)
+{
+    TraceCapture trace(2);
+    EXPECT_EQ(-1, SendToTiskelUpdateFile(nullptr));
+    EXPECT_EQ(1u, trace.WithMessage("pMessage = NULL").size()) << trace.Dump();
+}
