@@ -1,7 +1,14 @@
-// Demo host: loads Amblex.dll from its folder, describes the component,
-// creates a controller against the host stand-in, deletes it, and prints the
-// commands the component sent and the trace lines it wrote.
+// Demo host: starts the update service, scripts the simulated SDK, loads
+// Amblex.dll from its folder, describes the component, creates a controller
+// against the host stand-in, sends it host commands and deletes it; then
+// prints the SDK's call log, the configuration file, the messages the update
+// service received and the trace lines the component wrote.
 #include "AmblexLoader.h"
+#include "DemoConfig.h"
+#include "DemoFiles.h"
+#include "DemoHostCommands.h"
+#include "DemoSdk.h"
+#include "DemoUpdateService.h"
 #include "HostAttendee.h"
 #include "HostComMgr.h"
 
@@ -16,28 +23,11 @@ const int COMPONENT_ID_AUDIO = 4;
 
 std::wstring PrepareTraceFile()
 {
-    wchar_t wszTemp[MAX_PATH] = {0};
-    GetTempPathW(MAX_PATH, wszTemp);
-    std::wstring wstrPath = std::wstring(wszTemp) + L"AmblexDemo_trace.txt";
-    DeleteFileW(wstrPath.c_str());
+    std::wstring wstrPath = demo::FreshTempFile(L"AmblexDemo_trace.txt");
     SetEnvironmentVariableW(L"MC_TRACE_FILE", wstrPath.c_str());
     if (GetEnvironmentVariableW(L"MC_TRACE_LEVEL", nullptr, 0) == 0)
         SetEnvironmentVariableW(L"MC_TRACE_LEVEL", L"3");
     return wstrPath;
-}
-
-void PrintFile(const std::wstring& wstrPath)
-{
-    FILE* pFile = _wfopen(wstrPath.c_str(), L"rb");
-    if (pFile == nullptr) {
-        printf("(no trace lines)\n");
-        return;
-    }
-    char szBuf[4096];
-    size_t n;
-    while ((n = fread(szBuf, 1, sizeof(szBuf), pFile)) > 0)
-        fwrite(szBuf, 1, n, stdout);
-    fclose(pFile);
 }
 
 void DescribeComponent(confhost::ComponentLibrary& library)
@@ -48,6 +38,15 @@ void DescribeComponent(confhost::ComponentLibrary& library)
     if (bFound)
         printf("  size %u, id %u, name \"%s\", alias \"%s\", flag %u\n", info.nSize, info.nComID, info.szComName,
                info.szComAlias, info.nComFlag);
+}
+
+void PrintCommands(const confhost::ComMgr& comMgr)
+{
+    printf("Commands the component sent while it was created:\n");
+    for (const confhost::HostCommand& cmd : comMgr.Commands())
+        printf("  sender %u -> target 0x%X: command %u, wParam %lu, lParam %ld, data %p, length %u\n", cmd.nSenderID,
+               cmd.nTargetID, cmd.nCmdID, static_cast<unsigned long>(cmd.wParam), static_cast<long>(cmd.lParam),
+               cmd.pData, cmd.nDataLen);
 }
 
 void RunController(confhost::ComponentLibrary& library, const std::wstring& wstrExeDir)
@@ -62,20 +61,37 @@ void RunController(confhost::ComponentLibrary& library, const std::wstring& wstr
     createInfo.pIComMgr = &comMgr;
     confhost::ComponentView* pController = library.CreateComponentInstance(COMPONENT_ID_AUDIO, &createInfo);
     printf("CreateComponentInstance(%d): controller %p\n", COMPONENT_ID_AUDIO, static_cast<void*>(pController));
-    if (pController != nullptr) {
-        comMgr.RegisterController(COMPONENT_ID_AUDIO, pController);
+    if (pController != nullptr)
         printf("  component id %u, name \"%s\"\n", pController->GetComID(), pController->GetComInfo()->szComName);
+    PrintCommands(comMgr);
+    if (pController == nullptr)
+        return;
+    comMgr.RegisterController(COMPONENT_ID_AUDIO, pController);
+    demo::SendHostCommands(comMgr);
+    comMgr.Unregister(COMPONENT_ID_AUDIO);
+    library.DeleteComponentInstance(pController);
+    printf("DeleteComponentInstance: done\n");
+}
+
+bool RunComponent(const std::wstring& wstrExeDir)
+{
+    // A real host starts GDI+ before it loads its components.
+    Gdiplus::GdiplusStartupInput gdiplusInput;
+    ULONG_PTR gdiplusToken = 0;
+    Gdiplus::GdiplusStartup(&gdiplusToken, &gdiplusInput, nullptr);
+    bool bLoaded = false;
+    {
+        confhost::ComponentLibrary library;
+        bLoaded = library.Load(wstrExeDir + L"Amblex.dll");
+        if (bLoaded) {
+            DescribeComponent(library);
+            RunController(library, wstrExeDir);
+        } else {
+            printf("Amblex.dll could not be loaded from %ls\n", wstrExeDir.c_str());
+        }
     }
-    printf("Commands the component sent:\n");
-    for (const confhost::HostCommand& cmd : comMgr.Commands())
-        printf("  sender %u -> target 0x%X: command %u, wParam %lu, lParam %ld, data %p, length %u\n", cmd.nSenderID,
-               cmd.nTargetID, cmd.nCmdID, static_cast<unsigned long>(cmd.wParam), static_cast<long>(cmd.lParam),
-               cmd.pData, cmd.nDataLen);
-    if (pController != nullptr) {
-        comMgr.Unregister(COMPONENT_ID_AUDIO);
-        library.DeleteComponentInstance(pController);
-        printf("DeleteComponentInstance: done\n");
-    }
+    Gdiplus::GdiplusShutdown(gdiplusToken);
+    return bLoaded;
 }
 
 } // namespace
@@ -83,27 +99,19 @@ void RunController(confhost::ComponentLibrary& library, const std::wstring& wstr
 int main()
 {
     std::wstring wstrTraceFile = PrepareTraceFile();
-
-    // A real host starts GDI+ before it loads its components.
-    Gdiplus::GdiplusStartupInput gdiplusInput;
-    ULONG_PTR gdiplusToken = 0;
-    Gdiplus::GdiplusStartup(&gdiplusToken, &gdiplusInput, nullptr);
-
     std::wstring wstrExeDir = confhost::HostExeDirectory();
-    int nResult = 0;
-    {
-        confhost::ComponentLibrary library;
-        if (library.Load(wstrExeDir + L"Amblex.dll")) {
-            DescribeComponent(library);
-            RunController(library, wstrExeDir);
-        } else {
-            printf("Amblex.dll could not be loaded from %ls\n", wstrExeDir.c_str());
-            nResult = 1;
-        }
-    }
 
-    Gdiplus::GdiplusShutdown(gdiplusToken);
+    demo::UpdateServiceProcess updateService;
+    updateService.Start(wstrExeDir);
+    demo::EnsureDefaultConfig(wstrExeDir);
+    demo::ScriptSdk();
+
+    bool bLoaded = RunComponent(wstrExeDir);
+
+    demo::PrintSdkLog();
+    demo::PrintConfig(wstrExeDir);
+    updateService.StopAndReport();
     printf("Trace lines:\n");
-    PrintFile(wstrTraceFile);
-    return nResult;
+    demo::PrintFile(wstrTraceFile, "(no trace lines)");
+    return bLoaded ? 0 : 1;
 }

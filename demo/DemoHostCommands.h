@@ -1,0 +1,11 @@
+// Host commands that the demo sends to the audio component through the
+// host's component manager, each printed with its answer and with the
+// commands the component sent while handling it.
+#pragma once
+#include "HostComMgr.h"
+
+namespace demo {
+
+void SendHostCommands(confhost::ComMgr& comMgr);
+
+} // namespace demo

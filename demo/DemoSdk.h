@@ -1,0 +1,10 @@
+// The demo's set-up of the simulated conference SDK, and its call log.
+#pragma once
+
+namespace demo {
+
+// Two microphones, two speakers and their system volumes.
+void ScriptSdk();
+void PrintSdkLog();
+
+} // namespace demo
