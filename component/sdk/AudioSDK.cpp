@@ -96,7 +96,9 @@ void CAudioSDK::InitComAPIInterface()
     if (!wstrExeDirectory.empty())
         m_hSdkModule = LoadLibraryW((wstrExeDirectory + L"vako_conf_sdk.dll").c_str());
     if (m_hSdkModule == nullptr) {
-        TRACE_ERR("CAudioSDK::InitComAPIInterface ==> Load vako_conf_sdk.dll failed! error: " << GetLastError());
+        // Taken before the trace library runs, which may change it.
+        DWORD dwError = GetLastError();
+        TRACE_ERR("CAudioSDK::InitComAPIInterface ==> Load vako_conf_sdk.dll failed! error: " << dwError);
         return;
     }
     TRACE_INF("CAudioSDK::InitComAPIInterface ==> Load vako_conf_sdk.dll success! "
@@ -114,10 +116,12 @@ void CAudioSDK::InitComAPIInterface()
 void CAudioSDK::FreeComAPIInterface()
 {
     if (m_hSdkModule != nullptr) {
-        if (FreeLibrary(m_hSdkModule))
+        if (FreeLibrary(m_hSdkModule)) {
             TRACE_INF("CAudioSDK::FreeComAPIInterface() ==> free vako_conf_sdk.dll successfully");
-        else
-            TRACE_ERR("CAudioSDK::FreeComAPIInterface() ==> free vako_conf_sdk.dll failed! error: " << GetLastError());
+        } else {
+            DWORD dwError = GetLastError();
+            TRACE_ERR("CAudioSDK::FreeComAPIInterface() ==> free vako_conf_sdk.dll failed! error: " << dwError);
+        }
         m_hSdkModule = nullptr;
     }
     ClearApiTable();

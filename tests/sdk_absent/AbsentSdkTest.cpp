@@ -46,6 +46,17 @@ TEST(SdkAbsent, EachConstructionRetriesUntilTheDllIsCopiedIn)
     EXPECT_EQ(nullptr, CAudioSDK::m_hSdkModule);
     EXPECT_EQ(nullptr, GetModuleHandleW(L"vako_conf_sdk.dll"));
 
+    // The trace library may call the system before it takes the message
+    // (here it looks up a setting that is not there): the code logged is
+    // still the load's own.
+    SetEnvironmentVariableW(L"MC_TRACE_FILE_LINE", nullptr);
+    trace.Clear();
+    {
+        CAudioSDK again;
+    }
+    EXPECT_EQ(1u, trace.WithMessage(std::string(LOAD_FAILED) + std::to_string(ERROR_MOD_NOT_FOUND)).size())
+        << trace.Dump();
+
     // Without the SDK every operation answers its refused result quietly.
     trace.Clear();
     first.m_confHandle = 5;
