@@ -142,8 +142,9 @@ void CAudioSDK::ConfAudioSendData(unsigned int nDestUserID, uint8_t msgType, voi
 int32_t CAudioSDK::RequestVoiceAssistant(std::wstring wstrText)
 {
     char szText[64] = {0};
-    // A text that does not fit is refused rather than sent empty.
-    if (unicode_2_utf8(wstrText.c_str(), szText, sizeof(szText)) != 0) {
+    // A text that does not fit is refused rather than sent empty; an empty
+    // text fits and goes to the SDK as it is.
+    if (unicode_2_utf8(wstrText.c_str(), szText, sizeof(szText)) != 0 && wstrText.c_str()[0] != L'\0') {
         TRACE_ERR("CAudioSDK::RequestVoiceAssistant ==> text too long! length=" << wstrText.size());
         return VOICE_ASSISTANT_TEXT_TOO_LONG;
     }

@@ -150,6 +150,7 @@ TEST_F(SdkWizardOperations, VoiceAssistant)
     // Three bytes each in UTF-8: 21 fit, 22 do not.
     std::wstring wstrWideFits(21, L'\u4e2d');
     std::wstring wstrWideTooLong(22, L'\u4e2d');
+    std::wstring wstrEmpty;
     const struct {
         const char* pszName;
         const std::wstring* pwstrText;
@@ -161,6 +162,7 @@ TEST_F(SdkWizardOperations, VoiceAssistant)
         {"SDK result handed back unchanged", &wstrFits, 1427, 1427, true},
         {"unnamed SDK result unchanged", &wstrFits, 1404, 1404, true},
         {"wide text fits", &wstrWideFits, 0, 0, true},
+        {"empty text goes to the SDK empty", &wstrEmpty, 0, 0, true},
         {"too long", &wstrTooLong, 0, 1406, false},
         {"wide text too long", &wstrWideTooLong, 0, 1406, false},
     };
