@@ -44,6 +44,18 @@ TEST(UpdatePipe, WithoutServiceOneOpenAttemptFailsAtOnce)
     EXPECT_EQ(0u, lines[0].strText.find("[CLIENT::ConfCommon]SendToTiskelUpdateFile("));
 }
 
+TEST(UpdatePipe, LongFormLinesNameTheClientHeader)
+{
+    TraceCapture trace(2, 0);
+    UpdatePipeMessage message = MessageWithText(L"Audio|Mic_Volume|80|");
+    EXPECT_EQ(-1, SendToTiskelUpdateFile(&message));
+    std::vector<TraceLine> lines = trace.Lines();
+    ASSERT_EQ(1u, lines.size()) << trace.Dump();
+    EXPECT_EQ(0u, lines[0].strText.find("[TiskelClientFunction.h: ")) << lines[0].strText;
+    EXPECT_NE(std::string::npos, lines[0].strText.find("] [CLIENT::ConfCommon]SendToTiskelUpdateFile()... "))
+        << lines[0].strText;
+}
+
 TEST(UpdatePipe, FreeServiceReceivesTheWholeMessage)
 {
     UpdatePipeServer server(PipeMode::Free);
