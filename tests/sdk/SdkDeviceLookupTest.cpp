@@ -166,3 +166,55 @@ TEST_F(SdkDeviceLookup, FailedEnumerationTakesNoDevice)
     EXPECT_TRUE(trace.Contains("enum input device  failed! retCode = ZQ_FAILURE, confhandle:77"));
     EXPECT_TRUE(trace.Contains(FAILED));
 }
+
+// Without the count entry the lookup ends at the count; without the
+// enumeration entry it takes no device; both with their own lines only.
+TEST_F(SdkDeviceLookup, MissingEntriesTakeNoDevice)
+{
+    Devices(0, {"Mic A"}, {1});
+    {
+        ScopedEmptySlot empty(20);
+        TraceCapture trace;
+        EXPECT_EQ(AUDIO_INVALID_DEVICE_ID, m_sdk.GetAudioDeviceId(L"Mic A", 0, nullptr, false));
+        EXPECT_EQ(1u, trace.WithMessage("CAudioSDK::GetAudioDeviceId ==> The count of device is 0, deviceType:0").size())
+            << trace.Dump();
+        EXPECT_EQ(1u, trace.Lines().size()) << trace.Dump();
+    }
+    {
+        ScopedEmptySlot empty(22);
+        TraceCapture trace;
+        std::wstring wstrNew = L"unchanged";
+        EXPECT_EQ(AUDIO_INVALID_DEVICE_ID, m_sdk.GetAudioDeviceId(L"Mic A", 0, &wstrNew, true));
+        EXPECT_EQ(L"unchanged", wstrNew);
+        std::vector<TraceLine> failed = trace.WithMessage(std::string(FAILED) + "Mic A");
+        ASSERT_EQ(1u, failed.size()) << trace.Dump();
+        EXPECT_EQ(1, failed[0].nLevel);
+        EXPECT_FALSE(trace.Contains("enum input device")) << trace.Dump();
+    }
+    EXPECT_EQ(0, vako_sim_call_count("vako_conf_audio_enum_inputdevice"));
+}
+
+// The information lines of a lookup, each at level 2.
+TEST_F(SdkDeviceLookup, InformationLinesAreLevelTwo)
+{
+    Devices(0, {"Mic A", "Mic B"}, {1, 2});
+    TraceCapture trace;
+    std::wstring wstrNew;
+    m_sdk.GetAudioDeviceId(L"Mic B", 0, nullptr, false);
+    m_sdk.GetAudioDeviceId(L"Mic A", 0, &wstrNew, true);
+    Devices(0, {"Mic A"}, {1});
+    m_sdk.GetAudioDeviceId(L"Mic A", 0, &wstrNew, true);
+    const char* const messages[] = {
+        "CAudioSDK::GetAudioDeviceId ==> device name :Mic B",
+        "CAudioSDK::GetAudioDeviceId ==> the target device name=Mic B, id = 2",
+        "CAudioSDK::GetAudioDeviceId ==> the new target device name = Mic B, id = 2, wstrNewDeviceName = Mic B",
+        "CAudioSDK::GetAudioDeviceId ==> have one device ,the target device name = Mic A, id = 1, "
+        "wstrNewDeviceName = Mic A",
+    };
+    for (const char* pszMessage : messages) {
+        SCOPED_TRACE(pszMessage);
+        std::vector<TraceLine> lines = trace.WithMessage(pszMessage);
+        ASSERT_EQ(1u, lines.size()) << trace.Dump();
+        EXPECT_EQ(2, lines[0].nLevel);
+    }
+}

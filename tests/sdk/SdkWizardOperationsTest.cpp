@@ -73,6 +73,33 @@ TEST_F(SdkWizardOperations, PlayAudioFileFormats)
     }
 }
 
+// The lines that some operations write before they call the SDK, each at
+// level 2 and written also when the call then fails.
+TEST_F(SdkWizardOperations, InformationLinesAreLevelTwo)
+{
+    vako_sim_set_result("vako_conf_audio_begin_wizard", 3);
+    TraceCapture trace;
+    m_sdk.PlayAudioFile(L"C:\\sounds\\test.wav");
+    m_sdk.StopPlayAudioFile();
+    m_sdk.BeginAudioWiz();
+    m_sdk.m_bAudioWizBegun = true;
+    m_sdk.EndAudioWiz();
+    m_sdk.OpenAudioDevice(TEST_SPEAKER_ID, 1);
+    const char* const messages[] = {
+        "CAudioSDK::PlayAudioFile",
+        "CAudioSDK::StopPlayAudioFile",
+        "CAudioSDK::BeginAudioWiz",
+        "CAudioSDK::EndAudioWiz",
+        "CAudioSDK::OpenAudioDevice ==> device id :21",
+    };
+    for (const char* pszMessage : messages) {
+        SCOPED_TRACE(pszMessage);
+        std::vector<TraceLine> lines = trace.WithMessage(pszMessage);
+        ASSERT_EQ(1u, lines.size()) << trace.Dump();
+        EXPECT_EQ(2, lines[0].nLevel);
+    }
+}
+
 TEST_F(SdkWizardOperations, WizardModeIsBegunOncePerBinding)
 {
     TraceCapture trace;
@@ -209,7 +236,9 @@ TEST_F(SdkVolumeConfig, VolumeIsWrittenWhateverTheSdkAnswered)
     vako_sim_set_result("vako_conf_audio_set_system_mic_volume", 1423);
     TraceCapture trace;
     m_sdk.SetAudioDevVolume(50, 0);
-    EXPECT_EQ(1u, trace.WithMessage("CAudioSDK::SetAudioDevVolume ==> set mic volume 50").size());
+    std::vector<TraceLine> mic = trace.WithMessage("CAudioSDK::SetAudioDevVolume ==> set mic volume 50");
+    ASSERT_EQ(1u, mic.size()) << trace.Dump();
+    EXPECT_EQ(2, mic[0].nLevel);
     EXPECT_EQ(1u, trace.WithMessage("CAudioSDK::SetAudioDevVolume ==> set device volume failed! retCode = "
                                     "ZQ_AUDIO_ERROR_DEVICE_INOPERABLE, confhandle:77")
                       .size())
@@ -218,7 +247,9 @@ TEST_F(SdkVolumeConfig, VolumeIsWrittenWhateverTheSdkAnswered)
     EXPECT_EQ(-1, Stored(L"Speaker_Volume"));
 
     m_sdk.SetAudioDevVolume(65, 1);
-    EXPECT_EQ(1u, trace.WithMessage("CAudioSDK::SetAudioDevVolume ==> set speaker volume 65").size());
+    std::vector<TraceLine> speaker = trace.WithMessage("CAudioSDK::SetAudioDevVolume ==> set speaker volume 65");
+    ASSERT_EQ(1u, speaker.size()) << trace.Dump();
+    EXPECT_EQ(2, speaker[0].nLevel);
     EXPECT_EQ(65, Stored(L"Speaker_Volume"));
     EXPECT_EQ(65u, vako_sim_get_volume(1));
     EXPECT_EQ(50, Stored(L"Mic_Volume"));
