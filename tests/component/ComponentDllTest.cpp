@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <cstring>
+#include <regex>
 
 using namespace confhost;
 
@@ -61,7 +62,9 @@ TEST_F(AmblexDll, DescribesComponent4ByteForByte)
     TraceCapture trace;
     EXPECT_TRUE(m_Library.GetComponentInfo(AUDIO_ID, &info));
     EXPECT_EQ(0, memcmp(expected, &info, sizeof(expected)));
-    EXPECT_EQ(1u, trace.WithMessage("GetComponentInfo ==> ComID = 4").size());
+    std::vector<TraceLine> asked = trace.WithMessage("GetComponentInfo ==> ComID = 4");
+    ASSERT_EQ(1u, asked.size()) << trace.Dump();
+    EXPECT_EQ(2, asked[0].nLevel);
 }
 
 TEST_F(AmblexDll, UnknownIdLeavesTheRecordUntouched)
@@ -138,7 +141,12 @@ TEST_F(AmblexDll, CreatedControllerIsRecordedAndKeepsACopyOfTheRecord)
     EXPECT_EQ(0u, asked[0].wParam);
     EXPECT_EQ(0, asked[0].lParam);
     EXPECT_EQ(4u, asked[0].nDataLen);
-    EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::CreateCtrlView ").size());
+    std::vector<TraceLine> built = trace.WithMessage("CAudioCtrl::CAudioCtrl()");
+    std::vector<TraceLine> viewed = trace.WithMessage("CAudioCtrl::CreateCtrlView ");
+    ASSERT_EQ(1u, built.size()) << trace.Dump();
+    ASSERT_EQ(1u, viewed.size()) << trace.Dump();
+    EXPECT_EQ(2, built[0].nLevel);
+    EXPECT_EQ(2, viewed[0].nLevel);
 
     m_Library.DeleteComponentInstance(pController);
 }
@@ -219,11 +227,16 @@ TEST_F(AmblexLoad, MissingSkinIsReportedAtLoadAndUnloadAndTheDllStillLoads)
         ASSERT_TRUE(library.Load(TestExeDirectory() + L"Amblex.dll"));
         std::vector<std::string> info = Messages(trace, 2);
         ASSERT_EQ(3u, info.size()) << trace.Dump();
-        EXPECT_EQ(0u, info[0].find("ComID = CONF_COM_IID_AUDIO ==> Compiled at "));
+        // Build date as in "Nov 27 2019", build time as in "10:06:43".
+        const std::string strDate = "[A-Z][a-z]{2} [ 0-9][0-9] [0-9]{4}";
+        const std::string strTime = "[0-9]{2}:[0-9]{2}:[0-9]{2}";
+        EXPECT_TRUE(std::regex_match(info[0], std::regex("ComID = CONF_COM_IID_AUDIO ==> Compiled at " + strDate +
+                                                         " " + strTime)))
+            << info[0];
         EXPECT_EQ("CAudioApp::CAudioApp", info[1]);
-        EXPECT_EQ(0u, info[2].find("Amblex.dll attach, Build Time:"));
-        EXPECT_EQ(info[2].size() - 4, info[2].rfind(" ..."));
-        EXPECT_NE(std::string::npos, info[2].find(','));
+        EXPECT_TRUE(std::regex_match(info[2], std::regex("Amblex\\.dll attach, Build Time:" + strDate + "," + strTime +
+                                                         " \\.\\.\\.")))
+            << info[2];
         EXPECT_EQ(std::vector<std::string>{strSkinFailed}, Messages(trace, 0));
         trace.Clear();
     }
@@ -248,9 +261,12 @@ TEST_F(AmblexLoad, SkinIsOpenedFromTheCurrentFolder)
     {
         ComponentLibrary library;
         ASSERT_TRUE(library.Load(TestExeDirectory() + L"Amblex.dll"));
-        EXPECT_TRUE(trace.WithMessage("CAudioApp::LoadDirectUISinkResource()... ConfAudioUI.dui successful!").size() ==
-                    1u)
-            << trace.Dump();
+        std::vector<TraceLine> opened =
+            trace.WithMessage("CAudioApp::LoadDirectUISinkResource()... ConfAudioUI.dui successful!");
+        // No early return here: the current folder is put back below.
+        EXPECT_EQ(1u, opened.size()) << trace.Dump();
+        for (const TraceLine& line : opened)
+            EXPECT_EQ(2, line.nLevel);
     }
     SetCurrentDirectoryW(wszOld);
     EXPECT_TRUE(Messages(trace, 0).empty()) << trace.Dump();
