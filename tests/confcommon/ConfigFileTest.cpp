@@ -124,7 +124,9 @@ TEST_F(ConfigFiles, WithoutOemFileTheDefaultFileIsTheConfigurationFile)
     std::vector<TraceLine> warning = trace.WithMessage("lpszSection = loginfo, lpszParams = config_file_directory");
     ASSERT_EQ(1u, warning.size()) << trace.Dump();
     EXPECT_EQ(1, warning[0].nLevel);
-    EXPECT_EQ(1u, trace.WithMessage("wDestDir = " + ToUtf8(m_wstrExeFolder)).size()) << trace.Dump();
+    std::vector<TraceLine> folder = trace.WithMessage("wDestDir = " + ToUtf8(m_wstrExeFolder));
+    ASSERT_EQ(1u, folder.size()) << trace.Dump();
+    EXPECT_EQ(3, folder[0].nLevel);
 }
 
 TEST_F(ConfigFiles, WithoutDefaultFileNothingIsFound)
@@ -388,8 +390,9 @@ TEST_F(ConfigFiles, FailedWritesReachTheUpdateService)
     std::vector<TraceLine> strLine = trace.Find("WriteStrConfigParams ==> save param Mic_Devicefailed! error = ");
     ASSERT_EQ(1u, strLine.size()) << trace.Dump();
     EXPECT_EQ(0, strLine[0].nLevel);
-    EXPECT_EQ(1u, trace.Find("WriteIntConfigParams ==> save param: Mic_Volume, failed! error = ").size())
-        << trace.Dump();
+    std::vector<TraceLine> intLine = trace.Find("WriteIntConfigParams ==> save param: Mic_Volume, failed! error = ");
+    ASSERT_EQ(1u, intLine.size()) << trace.Dump();
+    EXPECT_EQ(0, intLine[0].nLevel);
     lock.Release();
     EXPECT_EQ(DEFAULT_CONFIG, ReadTextFile(wstrPath));
 }
@@ -400,13 +403,17 @@ TEST_F(ConfigFiles, UnresolvedPathCountsAsFailedWrite)
     ASSERT_TRUE(server.Start());
     TraceCapture trace(2);
     WriteIntConfigParams(L"Audio", L"Mic_Volume", 80);
-    ASSERT_TRUE(server.WaitForMessages(1, 5000)) << trace.Dump();
+    WriteStrConfigParams(L"Audio", L"Mic_Device", L"Mic A");
+    ASSERT_TRUE(server.WaitForMessages(2, 5000)) << trace.Dump();
     std::vector<uint8_t> message = server.Messages()[0];
     EXPECT_EQ(L"Audio|Mic_Volume|80|", MessageText(message));
     // Everything behind the text is zero.
     for (size_t i = 4 + 2 * 20; i < message.size(); ++i)
         ASSERT_EQ(0, message[i]) << i;
+    EXPECT_EQ(L"Audio|Mic_Device|Mic A|", MessageText(server.Messages()[1]));
     EXPECT_EQ(1u, trace.Find("WriteIntConfigParams ==> save param: Mic_Volume, failed! error = ").size())
+        << trace.Dump();
+    EXPECT_EQ(1u, trace.Find("WriteStrConfigParams ==> save param Mic_Devicefailed! error = ").size())
         << trace.Dump();
     EXPECT_FALSE(FileExists(m_wstrExeDir + L"config.ini"));
 }
