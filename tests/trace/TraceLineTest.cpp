@@ -47,6 +47,16 @@ TEST(TraceLine, SitesAboveTheTraceLevelWriteNothing)
     EXPECT_EQ(0, lines[0].nLevel);
 }
 
+TEST(TraceLine, EveryLineIsGivenTheClientTerminalKind)
+{
+    for (int nFileLine : {1, 0}) {
+        TraceCapture trace(3, nFileLine);
+        MC_Text_Stream stream;
+        BeginTraceLine(stream, "Sample.cpp", 12, "void Sample::Method()");
+        EXPECT_EQ(4, stream.phone_term()) << nFileLine;
+    }
+}
+
 TEST(TraceLine, StreamKeepsAtMost1023Bytes)
 {
     MC_Text_Stream stream;
