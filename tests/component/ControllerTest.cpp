@@ -84,6 +84,40 @@ TEST(Controller, StartsWithTheDocumentedValuesAndBecomesGlobal)
     EXPECT_TRUE(ctrl.m_mapConfAudioStatus.empty());
 }
 
+namespace {
+
+// The messages of the lines, in the order written.
+std::vector<std::string> Messages(const TraceCapture& trace)
+{
+    std::vector<std::string> vecMessages;
+    for (const TraceLine& line : trace.Lines())
+        vecMessages.push_back(line.strText.substr(line.strText.find(")... ") + 5));
+    return vecMessages;
+}
+
+} // namespace
+
+TEST(Controller, BindsTheSdkBeforeItsOwnLineAndReleasesItBeforeTheBindingGoes)
+{
+    CAudioSDK::FreeComAPIInterface();
+    TraceCapture trace;
+    CAudioCtrl* pCtrl = new CAudioCtrl();
+    std::vector<std::string> vecBuilt = Messages(trace);
+    ASSERT_EQ(3u, vecBuilt.size()) << trace.Dump();
+    EXPECT_EQ("CAudioSDK::CAudioSDK ", vecBuilt[0]);
+    EXPECT_EQ(0u, vecBuilt[1].find("CAudioSDK::InitComAPIInterface ==> Load vako_conf_sdk.dll success! "));
+    EXPECT_EQ("CAudioCtrl::CAudioCtrl()", vecBuilt[2]);
+
+    trace.Clear();
+    delete pCtrl;
+    const std::vector<std::string> vecExpected = {
+        "CAudioCtrl::~CAudioCtrl()",
+        "CAudioSDK::FreeComAPIInterface() ==> free vako_conf_sdk.dll successfully",
+        "CAudioSDK::~CAudioSDK",
+    };
+    EXPECT_EQ(vecExpected, Messages(trace)) << trace.Dump();
+}
+
 TEST(Controller, LatestControllerIsGlobalAndDestroyingEitherLeavesNone)
 {
     for (bool bFirstGoesFirst : {true, false}) {
