@@ -82,6 +82,62 @@ TEST(ConfApp, LoadResStringNeverWritesOutsideTheBuffer)
     EXPECT_EQ(L'y', wszBuf[1]);
 }
 
+namespace {
+
+// The first string of a system library that is at least four characters long.
+UINT FindLongString(HMODULE hModule, std::wstring& wstrText)
+{
+    wchar_t wszText[512];
+    for (UINT nID = 1; nID < 0x10000; ++nID) {
+        if (LoadStringW(hModule, nID, wszText, 512) >= 4) {
+            wstrText = wszText;
+            return nID;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST(ConfApp, LoadResStringPrefersTheResourceLibraryAndStaysInTheBuffer)
+{
+    HMODULE hStrings = LoadLibraryW(L"comctl32.dll");
+    ASSERT_NE(nullptr, hStrings);
+    std::wstring wstrText;
+    UINT nID = FindLongString(hStrings, wstrText);
+    ASSERT_NE(0u, nID);
+    HINSTANCE hNoStrings = GetModuleHandleW(nullptr);
+    wchar_t wszProbe[8];
+    ASSERT_EQ(0, LoadStringW(hNoStrings, nID, wszProbe, 8)); // the test program has no strings
+
+    CConfApp app;
+    app.SetModuleInstance(hNoStrings);
+    app.m_hResLib = LoadLibraryW(L"comctl32.dll"); // a second reference, freed by the application
+    wchar_t wszBuf[512];
+    EXPECT_EQ(wstrText, app.LoadResString(nID, wszBuf, 512));
+    // The id is taken as 16 bits.
+    EXPECT_EQ(wstrText, app.LoadResString(0x10000 | nID, wszBuf, 512));
+
+    // A short buffer takes what fits with its terminator and nothing beyond.
+    wchar_t wszShort[8];
+    for (wchar_t& wch : wszShort)
+        wch = L'#';
+    app.LoadResString(nID, wszShort, 3);
+    EXPECT_EQ(wstrText.substr(0, 2), std::wstring(wszShort));
+    for (int i = 3; i < 8; ++i)
+        EXPECT_EQ(L'#', wszShort[i]) << i;
+
+    // Without the library, or when it lacks the string, the module serves it.
+    app.FreeResourceLibrary();
+    app.SetModuleInstance(hStrings);
+    EXPECT_EQ(wstrText, app.LoadResString(nID, wszBuf, 512));
+    HMODULE hSelfRef = nullptr;
+    ASSERT_TRUE(GetModuleHandleExW(0, nullptr, &hSelfRef));
+    app.m_hResLib = hSelfRef; // a library without strings, freed by the application
+    EXPECT_EQ(wstrText, app.LoadResString(nID, wszBuf, 512));
+    FreeLibrary(hStrings);
+}
+
 TEST(ConfApp, FiltersAreOfferedFromTheLastAndStopAtTheFirstTaker)
 {
     std::vector<int> vecOrder;
