@@ -7,3 +7,8 @@ void CAudioCtrl::SetAudioWizardEx(HWND hParent)
 {
     TRACE_INF("CAudioCtrl::SetAudioWizardEx ==> hParent = " << static_cast<const void*>(hParent));
 }
+
+void CAudioCtrl::OnAudioCmdIsSetAudio()
+{
+    TRACE_INF("CAudioCtrl::OnAudioCmdIsSetAudio ==> open wizard");
+}

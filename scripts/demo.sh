@@ -7,4 +7,5 @@ out=${AMBLEX_BUILD:-$here/build}
 "$here/scripts/build.sh"
 export WINEPREFIX="$here/build/wineprefix" WINEARCH=win32 WINEDEBUG=-all
 cd "$out/bin"
-xvfb-run -a -s "-screen 0 1280x1024x24" wine ./AmblexDemo.exe
+# Wine is let finish before the display goes away.
+xvfb-run -a -s "-screen 0 1280x1024x24" sh -c 'wine ./AmblexDemo.exe; rc=$?; wineserver -w; exit $rc'

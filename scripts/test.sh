@@ -7,4 +7,5 @@ out=${AMBLEX_BUILD:-$here/build}
 "$here/scripts/build.sh"
 export WINEPREFIX="$here/build/wineprefix" WINEARCH=win32 WINEDEBUG=-all
 cd "$out/cmake"
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure "$@"
+# Wine is let finish before the display goes away.
+xvfb-run -a -s "-screen 0 1280x1024x24" sh -c 'ctest --output-on-failure "$@"; rc=$?; wineserver -w; exit $rc' ctest "$@"
