@@ -62,9 +62,7 @@ TEST_F(AmblexDll, DescribesComponent4ByteForByte)
     TraceCapture trace;
     EXPECT_TRUE(m_Library.GetComponentInfo(AUDIO_ID, &info));
     EXPECT_EQ(0, memcmp(expected, &info, sizeof(expected)));
-    std::vector<TraceLine> asked = trace.WithMessage("GetComponentInfo ==> ComID = 4");
-    ASSERT_EQ(1u, asked.size()) << trace.Dump();
-    EXPECT_EQ(2, asked[0].nLevel);
+    EXPECT_EQ(2, trace.SingleLineLevel("GetComponentInfo ==> ComID = 4")) << trace.Dump();
 }
 
 TEST_F(AmblexDll, UnknownIdLeavesTheRecordUntouched)
@@ -158,9 +156,7 @@ TEST_F(AmblexDll, FailedCreationDestroysTheControllerOnceAndClearsTheRecord)
     TraceCapture trace;
     EXPECT_EQ(nullptr, m_Library.CreateComponentInstance(AUDIO_ID, &createInfo));
     EXPECT_EQ(nullptr, createInfo.pComCtrl);
-    std::vector<TraceLine> failed = trace.WithMessage("CAudioCtrl::CreateCtrlView==> m_pIAttendeeMgr = NULL!");
-    ASSERT_EQ(1u, failed.size()) << trace.Dump();
-    EXPECT_EQ(0, failed[0].nLevel);
+    EXPECT_EQ(0, trace.SingleLineLevel("CAudioCtrl::CreateCtrlView==> m_pIAttendeeMgr = NULL!")) << trace.Dump();
     EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::CAudioCtrl()").size());
     EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::~CAudioCtrl()").size());
     EXPECT_EQ(nullptr, GetModuleHandleW(L"vako_conf_sdk.dll"));
@@ -177,9 +173,7 @@ TEST_F(AmblexDll, DeletingReleasesTheSdkAndLogsTheClearedPointer)
     m_Library.DeleteComponentInstance(pController);
     EXPECT_EQ(nullptr, GetModuleHandleW(L"vako_conf_sdk.dll"));
     EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::~CAudioCtrl()").size());
-    std::vector<TraceLine> deleted = trace.WithMessage("DeleteComponentInstance  Audio pAuCtrlBase = 00000000");
-    ASSERT_EQ(1u, deleted.size()) << trace.Dump();
-    EXPECT_EQ(2, deleted[0].nLevel);
+    EXPECT_EQ(2, trace.SingleLineLevel("DeleteComponentInstance  Audio pAuCtrlBase = 00000000")) << trace.Dump();
 }
 
 TEST_F(AmblexDll, DeletingNullDoesNothing)
@@ -195,9 +189,7 @@ TEST_F(AmblexDll, StandAloneWizardUsesATemporaryControllerWithoutHost)
     m_Library.SetAudioWizardInBox(2052, nullptr);
     EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::CAudioCtrl()").size()) << trace.Dump();
     EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::~CAudioCtrl()").size());
-    std::vector<TraceLine> done = trace.WithMessage("SetAudioWizardInBox()===> pAudioCtrl=00000000");
-    ASSERT_EQ(1u, done.size()) << trace.Dump();
-    EXPECT_EQ(3, done[0].nLevel);
+    EXPECT_EQ(3, trace.SingleLineLevel("SetAudioWizardInBox()===> pAudioCtrl=00000000")) << trace.Dump();
     EXPECT_EQ(nullptr, GetModuleHandleW(L"vako_conf_sdk.dll"));
 }
 

@@ -198,9 +198,7 @@ TEST(Controller, TextResourceNeedsTheHostsManagers)
         ctrl.GetComCreateInfo()->pIComMgr = AsComponentMgr(comMgr);
         TraceCapture trace;
         EXPECT_EQ(nullptr, ctrl.GetTextResource());
-        std::vector<TraceLine> lines = trace.WithMessage("CAudioCtrl::GetTextResource ==> GetTextResourceMgr failed!");
-        ASSERT_EQ(1u, lines.size()) << trace.Dump();
-        EXPECT_EQ(0, lines[0].nLevel);
+        EXPECT_EQ(0, trace.SingleLineLevel("CAudioCtrl::GetTextResource ==> GetTextResourceMgr failed!")) << trace.Dump();
     }
 }
 
@@ -280,9 +278,7 @@ TEST(Controller, TextsWithoutTextResourceAreEmpty)
     CAudioCtrl ctrl;
     TraceCapture trace;
     EXPECT_EQ(L"", ctrl.GetTextResourceEx(L"OK"));
-    std::vector<TraceLine> lines = trace.WithMessage("CAudioCtrl::GetTextResourceEx ==> m_pTextRes = NULL");
-    ASSERT_EQ(1u, lines.size()) << trace.Dump();
-    EXPECT_EQ(0, lines[0].nLevel);
+    EXPECT_EQ(0, trace.SingleLineLevel("CAudioCtrl::GetTextResourceEx ==> m_pTextRes = NULL")) << trace.Dump();
 }
 
 TEST(Controller, TextsComeFromTheLanguageFileSection)
@@ -359,9 +355,7 @@ TEST(Controller, DestructionClearsTheGlobalFirstThenFreesWhatItOwns)
     EXPECT_TRUE(bManagerCleared);
     EXPECT_EQ(nullptr, g_AudioCtrl);
     EXPECT_EQ(nullptr, CAudioSDK::m_hSdkModule);
-    std::vector<TraceLine> lines = trace.WithMessage("CAudioCtrl::~CAudioCtrl()");
-    ASSERT_EQ(1u, lines.size()) << trace.Dump();
-    EXPECT_EQ(2, lines[0].nLevel);
+    EXPECT_EQ(2, trace.SingleLineLevel("CAudioCtrl::~CAudioCtrl()")) << trace.Dump();
     // The host's objects are borrowed: nothing was sent or released.
     EXPECT_TRUE(linked.comMgr.CommandsTo(CONF_COM_IID_ATTENDEE).size() == 1u);
 }
@@ -371,9 +365,7 @@ TEST(Controller, SdkEventsReachOnlyALivingController)
     {
         TraceCapture trace;
         CAudioCtrl::AudioMsgCallBack(1, 2701, 0, 0, nullptr, 0);
-        std::vector<TraceLine> lines = trace.WithMessage("CAudioCtrl::AudioMsgCallBack ==> g_AudioCtrl = NULL");
-        ASSERT_EQ(1u, lines.size()) << trace.Dump();
-        EXPECT_EQ(0, lines[0].nLevel);
+        EXPECT_EQ(0, trace.SingleLineLevel("CAudioCtrl::AudioMsgCallBack ==> g_AudioCtrl = NULL")) << trace.Dump();
     }
     CAudioCtrl ctrl;
     TraceCapture trace;

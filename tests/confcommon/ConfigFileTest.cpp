@@ -121,12 +121,8 @@ TEST_F(ConfigFiles, WithoutOemFileTheDefaultFileIsTheConfigurationFile)
     WriteOem("[loginfo]\r\nother=1\r\n");
     TraceCapture trace(3);
     EXPECT_EQ(m_wstrExeFolder + L"\\config.ini", GetConfigFilePath());
-    std::vector<TraceLine> warning = trace.WithMessage("lpszSection = loginfo, lpszParams = config_file_directory");
-    ASSERT_EQ(1u, warning.size()) << trace.Dump();
-    EXPECT_EQ(1, warning[0].nLevel);
-    std::vector<TraceLine> folder = trace.WithMessage("wDestDir = " + ToUtf8(m_wstrExeFolder));
-    ASSERT_EQ(1u, folder.size()) << trace.Dump();
-    EXPECT_EQ(3, folder[0].nLevel);
+    EXPECT_EQ(1, trace.SingleLineLevel("lpszSection = loginfo, lpszParams = config_file_directory")) << trace.Dump();
+    EXPECT_EQ(3, trace.SingleLineLevel("wDestDir = " + ToUtf8(m_wstrExeFolder))) << trace.Dump();
 }
 
 TEST_F(ConfigFiles, WithoutDefaultFileNothingIsFound)

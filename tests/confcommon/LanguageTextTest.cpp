@@ -106,9 +106,7 @@ TEST_F(LanguageText, EmptySectionWarnsAndEmptyKeyIsSilent)
 {
     TraceCapture trace(3);
     EXPECT_EQ(L"", m_pResource->GetResInfo(L"", L"Plain"));
-    std::vector<TraceLine> lines = trace.WithMessage("TextResource::GetResInfo ==> section is empty string!");
-    ASSERT_EQ(1u, lines.size()) << trace.Dump();
-    EXPECT_EQ(1, lines[0].nLevel);
+    EXPECT_EQ(1, trace.SingleLineLevel("TextResource::GetResInfo ==> section is empty string!")) << trace.Dump();
 
     trace.Clear();
     EXPECT_EQ(L"", m_pResource->GetResInfo(SECTION, L""));

@@ -63,9 +63,7 @@ TEST(Unicode2Utf8, ConvertsWholeTextOrNothing)
         } else {
             EXPECT_EQ(-1, nResult);
             EXPECT_EQ('\0', buffer.Data()[0]);
-            std::vector<TraceLine> lines = trace.WithMessage(FAILED_CONVERSION_LINE);
-            ASSERT_EQ(1u, lines.size()) << trace.Dump();
-            EXPECT_EQ(3, lines[0].nLevel);
+            EXPECT_EQ(3, trace.SingleLineLevel(FAILED_CONVERSION_LINE)) << trace.Dump();
         }
     }
 }

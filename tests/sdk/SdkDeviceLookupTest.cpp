@@ -104,9 +104,7 @@ TEST_F(SdkDeviceLookup, LinesOfAnExactFind)
     EXPECT_EQ(2u, m_sdk.GetAudioDeviceId(L"Mic B", 0, nullptr, false));
     EXPECT_EQ(1u, trace.WithMessage("CAudioSDK::GetAudioDeviceId ==> device name :Mic B").size());
     EXPECT_EQ(1u, trace.WithMessage("CAudioSDK::GetAudioDeviceId ==> the target device name=Mic B, id = 2").size());
-    std::vector<TraceLine> freed = trace.WithMessage("CAudioSDK::GetAudioDeviceId ==>pDeviceInfo=00000000");
-    ASSERT_EQ(1u, freed.size()) << trace.Dump();
-    EXPECT_EQ(3, freed[0].nLevel);
+    EXPECT_EQ(3, trace.SingleLineLevel("CAudioSDK::GetAudioDeviceId ==>pDeviceInfo=00000000")) << trace.Dump();
     EXPECT_FALSE(trace.Contains(FAILED));
     EXPECT_EQ(1, vako_sim_call_count("vako_conf_audio_enum_inputdevice"));
     EXPECT_TRUE(SimLog().find(",2)\n") != std::string::npos) << SimLog();
@@ -137,18 +135,14 @@ TEST_F(SdkDeviceLookup, NothingFoundWritesAWarning)
     Devices(0, {"Mic A", "Mic A"}, {1, 2});
     TraceCapture trace;
     EXPECT_EQ(AUDIO_INVALID_DEVICE_ID, m_sdk.GetAudioDeviceId(L"Mic A", 0, nullptr, true));
-    std::vector<TraceLine> lines = trace.WithMessage(std::string(FAILED) + "Mic A");
-    ASSERT_EQ(1u, lines.size()) << trace.Dump();
-    EXPECT_EQ(1, lines[0].nLevel);
+    EXPECT_EQ(1, trace.SingleLineLevel(std::string(FAILED) + "Mic A")) << trace.Dump();
 }
 
 TEST_F(SdkDeviceLookup, NoDeviceOrUnknownTypeEndsAtTheCount)
 {
     TraceCapture trace;
     EXPECT_EQ(AUDIO_INVALID_DEVICE_ID, m_sdk.GetAudioDeviceId(L"Mic A", 0, nullptr, false));
-    std::vector<TraceLine> lines = trace.WithMessage("CAudioSDK::GetAudioDeviceId ==> The count of device is 0, deviceType:0");
-    ASSERT_EQ(1u, lines.size()) << trace.Dump();
-    EXPECT_EQ(2, lines[0].nLevel);
+    EXPECT_EQ(2, trace.SingleLineLevel("CAudioSDK::GetAudioDeviceId ==> The count of device is 0, deviceType:0")) << trace.Dump();
 
     trace.Clear();
     EXPECT_EQ(AUDIO_INVALID_DEVICE_ID, m_sdk.GetAudioDeviceId(L"Mic A", 2, nullptr, false));
@@ -186,9 +180,7 @@ TEST_F(SdkDeviceLookup, MissingEntriesTakeNoDevice)
         std::wstring wstrNew = L"unchanged";
         EXPECT_EQ(AUDIO_INVALID_DEVICE_ID, m_sdk.GetAudioDeviceId(L"Mic A", 0, &wstrNew, true));
         EXPECT_EQ(L"unchanged", wstrNew);
-        std::vector<TraceLine> failed = trace.WithMessage(std::string(FAILED) + "Mic A");
-        ASSERT_EQ(1u, failed.size()) << trace.Dump();
-        EXPECT_EQ(1, failed[0].nLevel);
+        EXPECT_EQ(1, trace.SingleLineLevel(std::string(FAILED) + "Mic A")) << trace.Dump();
         EXPECT_FALSE(trace.Contains("enum input device")) << trace.Dump();
     }
     EXPECT_EQ(0, vako_sim_call_count("vako_conf_audio_enum_inputdevice"));
@@ -213,8 +205,6 @@ TEST_F(SdkDeviceLookup, InformationLinesAreLevelTwo)
     };
     for (const char* pszMessage : messages) {
         SCOPED_TRACE(pszMessage);
-        std::vector<TraceLine> lines = trace.WithMessage(pszMessage);
-        ASSERT_EQ(1u, lines.size()) << trace.Dump();
-        EXPECT_EQ(2, lines[0].nLevel);
+        EXPECT_EQ(2, trace.SingleLineLevel(pszMessage)) << trace.Dump();
     }
 }

@@ -59,9 +59,7 @@ TEST_F(SdkLoading, DestructionWritesItsLineAndLeavesTheTableLoaded)
     {
         CAudioSDK sdk;
     }
-    std::vector<TraceLine> lines = trace.WithMessage("CAudioSDK::~CAudioSDK");
-    ASSERT_EQ(1u, lines.size());
-    EXPECT_EQ(2, lines[0].nLevel);
+    EXPECT_EQ(2, trace.SingleLineLevel("CAudioSDK::~CAudioSDK")) << trace.Dump();
     EXPECT_NE(nullptr, CAudioSDK::m_hSdkModule);
     EXPECT_EQ(AMBLEX_API_SLOT_COUNT, FilledSlots());
 }
@@ -73,9 +71,7 @@ TEST_F(SdkLoading, UnloadingEmptiesTheTableForALivingBindingUntilTheNextConstruc
     wizards.m_confHandle = TEST_CONF_HANDLE;
     TraceCapture trace;
     CAudioSDK::FreeComAPIInterface();
-    std::vector<TraceLine> freed = trace.WithMessage("CAudioSDK::FreeComAPIInterface() ==> free vako_conf_sdk.dll successfully");
-    ASSERT_EQ(1u, freed.size());
-    EXPECT_EQ(2, freed[0].nLevel);
+    EXPECT_EQ(2, trace.SingleLineLevel("CAudioSDK::FreeComAPIInterface() ==> free vako_conf_sdk.dll successfully")) << trace.Dump();
     EXPECT_EQ(nullptr, CAudioSDK::m_hSdkModule);
     EXPECT_EQ(0, FilledSlots());
 

@@ -94,9 +94,7 @@ TEST_F(SdkWizardOperations, InformationLinesAreLevelTwo)
     };
     for (const char* pszMessage : messages) {
         SCOPED_TRACE(pszMessage);
-        std::vector<TraceLine> lines = trace.WithMessage(pszMessage);
-        ASSERT_EQ(1u, lines.size()) << trace.Dump();
-        EXPECT_EQ(2, lines[0].nLevel);
+        EXPECT_EQ(2, trace.SingleLineLevel(pszMessage)) << trace.Dump();
     }
 }
 
@@ -236,9 +234,7 @@ TEST_F(SdkVolumeConfig, VolumeIsWrittenWhateverTheSdkAnswered)
     vako_sim_set_result("vako_conf_audio_set_system_mic_volume", 1423);
     TraceCapture trace;
     m_sdk.SetAudioDevVolume(50, 0);
-    std::vector<TraceLine> mic = trace.WithMessage("CAudioSDK::SetAudioDevVolume ==> set mic volume 50");
-    ASSERT_EQ(1u, mic.size()) << trace.Dump();
-    EXPECT_EQ(2, mic[0].nLevel);
+    EXPECT_EQ(2, trace.SingleLineLevel("CAudioSDK::SetAudioDevVolume ==> set mic volume 50")) << trace.Dump();
     EXPECT_EQ(1u, trace.WithMessage("CAudioSDK::SetAudioDevVolume ==> set device volume failed! retCode = "
                                     "ZQ_AUDIO_ERROR_DEVICE_INOPERABLE, confhandle:77")
                       .size())
@@ -247,9 +243,7 @@ TEST_F(SdkVolumeConfig, VolumeIsWrittenWhateverTheSdkAnswered)
     EXPECT_EQ(-1, Stored(L"Speaker_Volume"));
 
     m_sdk.SetAudioDevVolume(65, 1);
-    std::vector<TraceLine> speaker = trace.WithMessage("CAudioSDK::SetAudioDevVolume ==> set speaker volume 65");
-    ASSERT_EQ(1u, speaker.size()) << trace.Dump();
-    EXPECT_EQ(2, speaker[0].nLevel);
+    EXPECT_EQ(2, trace.SingleLineLevel("CAudioSDK::SetAudioDevVolume ==> set speaker volume 65")) << trace.Dump();
     EXPECT_EQ(65, Stored(L"Speaker_Volume"));
     EXPECT_EQ(65u, vako_sim_get_volume(1));
     EXPECT_EQ(50, Stored(L"Mic_Volume"));

@@ -150,6 +150,12 @@ std::vector<TraceLine> TraceCapture::WithMessage(const std::string& strMessage) 
     return found;
 }
 
+int TraceCapture::SingleLineLevel(const std::string& strMessage) const
+{
+    std::vector<TraceLine> found = WithMessage(strMessage);
+    return found.size() == 1 ? found[0].nLevel : -1;
+}
+
 void TraceCapture::Clear()
 {
     DeleteFileW(m_wstrPath.c_str());

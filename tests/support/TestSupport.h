@@ -21,6 +21,9 @@ public:
     bool Contains(const std::string& strFragment) const { return !Find(strFragment).empty(); }
     // Lines that end with the message (the part after the line prefix).
     std::vector<TraceLine> WithMessage(const std::string& strMessage) const;
+    // The level of the one line that ends with the message; -1 when no line
+    // or several lines do.
+    int SingleLineLevel(const std::string& strMessage) const;
     void Clear();
     std::string Dump() const;
 
