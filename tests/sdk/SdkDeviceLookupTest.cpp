@@ -7,14 +7,9 @@
 
 namespace {
 
-class SdkDeviceLookup : public ::testing::Test {
+class SdkDeviceLookup : public SdkBindingTest {
 protected:
-    void SetUp() override
-    {
-        CAudioSDK::InitComAPIInterface();
-        vako_sim_reset();
-        m_sdk.m_confHandle = TEST_CONF_HANDLE;
-    }
+    SdkDeviceLookup() : SdkBindingTest(false) {}
 
     static void Devices(int nType, std::vector<std::string> names, std::vector<uint32_t> ids)
     {
@@ -23,8 +18,6 @@ protected:
             pointers.push_back(strName.c_str());
         vako_sim_set_devices(nType, static_cast<int>(names.size()), pointers.data(), ids.data());
     }
-
-    CAudioSDK m_sdk;
 };
 
 const char* const FAILED = "CAudioSDK::GetAudioDeviceId ==> failed! device name :";

@@ -8,15 +8,9 @@
 
 namespace {
 
-class SdkOperations : public ::testing::Test {
+class SdkOperations : public SdkBindingTest {
 protected:
-    void SetUp() override
-    {
-        CAudioSDK::InitComAPIInterface();
-        vako_sim_reset();
-        ScriptOneDeviceOfEachType();
-        m_sdk.m_confHandle = TEST_CONF_HANDLE;
-    }
+    SdkOperations() : SdkBindingTest(true) {}
 
     // The binding's own lines at warning level or above.
     static std::vector<TraceLine> Complaints(const TraceCapture& trace)
@@ -30,7 +24,6 @@ protected:
     }
 
     ScopedConfigFile m_config; // volume changes are written to it
-    CAudioSDK m_sdk;
 };
 
 bool Logged(const std::string& strCall)

@@ -207,3 +207,12 @@ int ScopedConfigFile::Stored(const wchar_t* pwszKey) const
 {
     return static_cast<int>(GetPrivateProfileIntW(L"Audio", pwszKey, -1, m_wstrPath.c_str()));
 }
+
+void SdkBindingTest::SetUp()
+{
+    CAudioSDK::InitComAPIInterface();
+    vako_sim_reset();
+    if (m_bScriptDevices)
+        ScriptOneDeviceOfEachType();
+    m_sdk.m_confHandle = TEST_CONF_HANDLE;
+}

@@ -4,6 +4,8 @@
 #pragma once
 #include "sdk/AudioSDK.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -63,3 +65,16 @@ private:
 
 // Slot of the shared table, as a plain pointer.
 void* ApiSlot(int nSlot);
+
+// A binding on the test conference handle, with the SDK loaded and its
+// simulation reset; bScriptDevices adds one device of each type.
+class SdkBindingTest : public ::testing::Test {
+protected:
+    explicit SdkBindingTest(bool bScriptDevices) : m_bScriptDevices(bScriptDevices) {}
+    void SetUp() override;
+
+    CAudioSDK m_sdk;
+
+private:
+    bool m_bScriptDevices;
+};

@@ -10,17 +10,9 @@
 
 namespace {
 
-class SdkWizardOperations : public ::testing::Test {
+class SdkWizardOperations : public SdkBindingTest {
 protected:
-    void SetUp() override
-    {
-        CAudioSDK::InitComAPIInterface();
-        vako_sim_reset();
-        ScriptOneDeviceOfEachType();
-        m_sdk.m_confHandle = TEST_CONF_HANDLE;
-    }
-
-    CAudioSDK m_sdk;
+    SdkWizardOperations() : SdkBindingTest(true) {}
 };
 
 const char* const INVALID_FORMAT = "CAudioSDK::PlayAudioFile ==> Invalid File Format!";
