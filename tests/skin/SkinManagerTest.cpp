@@ -23,23 +23,6 @@ std::vector<std::string> Objects(const std::vector<ZorviSimCall>& calls)
     return objects;
 }
 
-std::vector<int> Positions(const std::vector<ZorviSimCall>& calls)
-{
-    std::vector<int> positions;
-    for (const ZorviSimCall& call : calls)
-        positions.push_back(call.nPosition);
-    return positions;
-}
-
-std::vector<ZorviSimCall> CallsOf(const char* pszInterface)
-{
-    std::vector<ZorviSimCall> calls;
-    for (const ZorviSimCall& call : LoggedCalls())
-        if (std::string(call.szInterface) == pszInterface)
-            calls.push_back(call);
-    return calls;
-}
-
 // The screen factor of this process, set for one case.
 class ScreenRate {
 public:
@@ -337,7 +320,7 @@ TEST_F(SkinWindow, TheWindowTakesTheScaledSizeOfTheFormRectangle)
         // At 1 the two top-level controls say so, and nothing else is scaled.
         EXPECT_EQ(c.nRecords == 0 ? 2u : 0u, trace.Find("[DPI] Invalid _scaleFactor = 1").size()) << trace.Dump();
         // The rectangle is read bottom, right, top, left.
-        EXPECT_THAT(Positions(CallsOf("DUIRect")), ElementsAre(13, 9, 11, 7));
+        EXPECT_THAT(Positions(LoggedCalls("DUIRect")), ElementsAre(13, 9, 11, 7));
     }
 }
 

@@ -54,13 +54,30 @@ std::vector<ZorviSimCall> LoggedCalls()
     return calls;
 }
 
-std::vector<ZorviSimCall> LoggedCalls(const char* pszInterface, int nPosition)
+std::vector<ZorviSimCall> LoggedCalls(const char* pszInterface)
 {
     std::vector<ZorviSimCall> calls;
     for (const ZorviSimCall& call : LoggedCalls())
-        if (std::string(call.szInterface) == pszInterface && call.nPosition == nPosition)
+        if (std::string(call.szInterface) == pszInterface)
             calls.push_back(call);
     return calls;
+}
+
+std::vector<ZorviSimCall> LoggedCalls(const char* pszInterface, int nPosition)
+{
+    std::vector<ZorviSimCall> calls;
+    for (const ZorviSimCall& call : LoggedCalls(pszInterface))
+        if (call.nPosition == nPosition)
+            calls.push_back(call);
+    return calls;
+}
+
+std::vector<int> Positions(const std::vector<ZorviSimCall>& calls)
+{
+    std::vector<int> positions;
+    for (const ZorviSimCall& call : calls)
+        positions.push_back(call.nPosition);
+    return positions;
 }
 
 std::string LogText()

@@ -36,8 +36,11 @@ private:
 
 // The calls logged since the last reset.
 std::vector<ZorviSimCall> LoggedCalls();
+// Calls of one interface, in log order.
+std::vector<ZorviSimCall> LoggedCalls(const char* pszInterface);
 // Calls at one position of one interface, in log order.
 std::vector<ZorviSimCall> LoggedCalls(const char* pszInterface, int nPosition);
+std::vector<int> Positions(const std::vector<ZorviSimCall>& calls);
 std::string LogText();
 ZorviSimCtrlState CtrlState(const char* pszName);
 

@@ -206,6 +206,27 @@ TEST_F(SkinWrappers, EveryControlOperationIsPrecededByItsOwnSelection)
     EXPECT_THAT(operations, ElementsAre(191, 191, 96, 191, 206, 199, 215, 216, 197, 196, 208, 284, 305, 61, 40, 7));
 }
 
+TEST_F(SkinWrappers, NameAndResourceAnswerForTheirOwnControlWithoutSelection)
+{
+    m_pButton->GetCtrlType(); // the button is the one selected last
+    zorvi_sim_reset();
+    EXPECT_EQ(L"stcLabel", m_pLabel->GetName());
+    EXPECT_NE(nullptr, m_pLabel->m_pDUICtrl->GetResource());
+    EXPECT_THAT(Positions(LoggedCalls()), ElementsAre(7, 13)) << LogText();
+}
+
+TEST_F(SkinWrappers, TheLayoutIsActivatedAndItsOptionEnabledWithTrue)
+{
+    EXPECT_TRUE(m_pDirectUI->SetActive(true));
+    m_pDirectUI->EnableOption(true);
+    std::vector<ZorviSimCall> calls = LoggedCalls();
+    ASSERT_EQ(2u, calls.size()) << LogText();
+    EXPECT_EQ(50, calls[0].nPosition);
+    EXPECT_STREQ("-1", calls[0].szArgs);
+    EXPECT_EQ(162, calls[1].nPosition);
+    EXPECT_STREQ("-1", calls[1].szArgs);
+}
+
 TEST_F(SkinWrappers, ARecordWithoutControlInterfaceFailsEveryCall)
 {
     TraceCapture trace;
