@@ -9,6 +9,7 @@
 //   AmblexSkinDemo.exe --shot <file>   one run with the current settings
 #include "ConfSkinManager.h"
 #include "DemoScreenshot.h"
+#include "LogPixelsSetting.h"
 
 #include <windows.h>
 #include <objidl.h>
@@ -99,37 +100,6 @@ int TakeShot(const std::wstring& wstrPngPath)
     DestroyWindow(window);
     return bSaved ? 0 : 1;
 }
-
-// The DPI that processes started while the object lives see.
-class LogPixelsSetting {
-public:
-    explicit LogPixelsSetting(DWORD dwDpi)
-    {
-        RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr,
-                        &m_hKey, nullptr);
-        DWORD dwSize = sizeof(m_dwSaved);
-        m_bHadValue = RegQueryValueExW(m_hKey, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&m_dwSaved),
-                                       &dwSize) == ERROR_SUCCESS;
-        Set(dwDpi);
-    }
-    ~LogPixelsSetting()
-    {
-        if (m_bHadValue)
-            Set(m_dwSaved);
-        else
-            RegDeleteValueW(m_hKey, L"LogPixels");
-        RegCloseKey(m_hKey);
-    }
-
-private:
-    void Set(DWORD dwDpi)
-    {
-        RegSetValueExW(m_hKey, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dwDpi), sizeof(dwDpi));
-    }
-    HKEY m_hKey = nullptr;
-    DWORD m_dwSaved = 0;
-    bool m_bHadValue = false;
-};
 
 std::wstring TempFile(const wchar_t* pwszName)
 {

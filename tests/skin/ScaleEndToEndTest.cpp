@@ -1,6 +1,7 @@
 // The audio skin's layout scaled end to end, each setting in a child process
 // of its own (the factor is fixed once per process): the desktop's DPI under
 // the zoom scheme 1, and a larger desktop under the resolution rule.
+#include "LogPixelsSetting.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,41 +14,6 @@
 #include <sstream>
 
 namespace {
-
-const wchar_t* const DESKTOP_KEY = L"Control Panel\\Desktop";
-const wchar_t* const LOG_PIXELS = L"LogPixels";
-
-// The DPI that processes started from now on see; the setting before is put
-// back (or removed) when the object dies.
-class LogPixelsSetting {
-public:
-    explicit LogPixelsSetting(DWORD dwDpi)
-    {
-        RegCreateKeyExW(HKEY_CURRENT_USER, DESKTOP_KEY, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &m_hKey,
-                        nullptr);
-        DWORD dwSize = sizeof(m_dwSaved);
-        m_bHadValue = RegQueryValueExW(m_hKey, LOG_PIXELS, nullptr, nullptr, reinterpret_cast<BYTE*>(&m_dwSaved),
-                                       &dwSize) == ERROR_SUCCESS;
-        Set(dwDpi);
-    }
-    ~LogPixelsSetting()
-    {
-        if (m_bHadValue)
-            Set(m_dwSaved);
-        else
-            RegDeleteValueW(m_hKey, LOG_PIXELS);
-        RegCloseKey(m_hKey);
-    }
-
-private:
-    void Set(DWORD dwDpi)
-    {
-        RegSetValueExW(m_hKey, LOG_PIXELS, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dwDpi), sizeof(dwDpi));
-    }
-    HKEY m_hKey = nullptr;
-    DWORD m_dwSaved = 0;
-    bool m_bHadValue = false;
-};
 
 struct ChildSetting {
     DWORD dwDpi;           // 0: the desktop's own
