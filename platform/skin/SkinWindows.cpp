@@ -265,9 +265,10 @@ void CreateControlWindow(Control& ctrl)
         SetSliderRange(ctrl, ctrl.nRangeMin, ctrl.nRangeMax);
 }
 
-HWND ParentOf(const Control& ctrl)
+// The parent window of a control of that class; null without one.
+HWND ParentOf(const Control& ctrl, const wchar_t* pwszClass)
 {
-    return ctrl.hWnd ? GetParent(ctrl.hWnd) : nullptr;
+    return ctrl.hWnd && IsClass(ctrl, pwszClass) ? GetParent(ctrl.hWnd) : nullptr;
 }
 
 WPARAM CommandWParam(const Control& ctrl, WORD wCode)
@@ -308,8 +309,8 @@ void ActivateForm(SkinForm& form)
 
 bool ClickButton(Control& ctrl)
 {
-    HWND hParent = ParentOf(ctrl);
-    if (hParent == nullptr || !IsClass(ctrl, L"Button"))
+    HWND hParent = ParentOf(ctrl, L"Button");
+    if (hParent == nullptr)
         return false;
     SendMessageW(hParent, WM_COMMAND, CommandWParam(ctrl, BN_CLICKED), reinterpret_cast<LPARAM>(ctrl.hWnd));
     return true;
@@ -317,8 +318,8 @@ bool ClickButton(Control& ctrl)
 
 bool ChooseComboItem(Control& ctrl, int nIndex)
 {
-    HWND hParent = ParentOf(ctrl);
-    if (hParent == nullptr || !IsClass(ctrl, L"ComboBox"))
+    HWND hParent = ParentOf(ctrl, L"ComboBox");
+    if (hParent == nullptr)
         return false;
     SendMessageW(ctrl.hWnd, CB_SETCURSEL, nIndex, 0);
     SendMessageW(hParent, WM_COMMAND, CommandWParam(ctrl, CBN_SELCHANGE), reinterpret_cast<LPARAM>(ctrl.hWnd));
@@ -327,8 +328,8 @@ bool ChooseComboItem(Control& ctrl, int nIndex)
 
 bool ReleaseSlider(Control& ctrl, int nPos)
 {
-    HWND hParent = ParentOf(ctrl);
-    if (hParent == nullptr || !IsClass(ctrl, L"SliderBar"))
+    HWND hParent = ParentOf(ctrl, L"SliderBar");
+    if (hParent == nullptr)
         return false;
     SendMessageW(ctrl.hWnd, TBM_SETPOS, TRUE, nPos);
     SendMessageW(hParent, WM_HSCROLL, MAKEWPARAM(TB_ENDTRACK, 0), reinterpret_cast<LPARAM>(ctrl.hWnd));

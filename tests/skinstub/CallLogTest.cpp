@@ -19,11 +19,29 @@ std::vector<ZorviSimCall> Calls()
 
 std::string Log()
 {
-    int n = zorvi_sim_get_log(nullptr, 0);
-    std::string str(n + 1, '\0');
-    zorvi_sim_get_log(&str[0], n + 1);
-    str.resize(n);
-    return str;
+    return WholeText(zorvi_sim_get_log);
+}
+
+struct Expected {
+    const char* pszInterface;
+    const char* pszObject;
+    int nPosition;
+    const char* pszOperation;
+    const char* pszArgs;
+    const char* pszAnswer;
+    bool bViolation;
+};
+
+void ExpectCall(const Expected& e, const ZorviSimCall& call)
+{
+    EXPECT_STREQ(e.pszInterface, call.szInterface);
+    EXPECT_STREQ(e.pszObject, call.szObject);
+    EXPECT_EQ(e.nPosition, call.nPosition);
+    EXPECT_STREQ(e.pszOperation, call.szOperation);
+    EXPECT_STREQ(e.pszArgs, call.szArgs);
+    EXPECT_STREQ(e.pszAnswer, call.szAnswer);
+    EXPECT_EQ(e.bViolation, call.bViolation != 0);
+    EXPECT_EQ(GetCurrentThreadId(), call.ulThreadId);
 }
 
 class CallLog : public ShippedLayout {};
@@ -42,15 +60,6 @@ TEST_F(CallLog, NamesEachCallsInterfaceObjectPositionArgumentsAndAnswer)
 
     std::vector<ZorviSimCall> calls = Calls();
     ASSERT_EQ(9u, calls.size());
-    struct Expected {
-        const char* pszInterface;
-        const char* pszObject;
-        int nPosition;
-        const char* pszOperation;
-        const char* pszArgs;
-        const char* pszAnswer;
-        bool bViolation;
-    };
     std::string strHandle = std::to_string(pTitle->hCtrl);
     char szRecord[16];
     snprintf(szRecord, sizeof(szRecord), "0x%08lX", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(pTitle)));
@@ -67,15 +76,7 @@ TEST_F(CallLog, NamesEachCallsInterfaceObjectPositionArgumentsAndAnswer)
     };
     for (size_t i = 0; i < sizeof(kExpected) / sizeof(kExpected[0]); ++i) {
         SCOPED_TRACE(i);
-        const Expected& e = kExpected[i];
-        EXPECT_STREQ(e.pszInterface, calls[i].szInterface);
-        EXPECT_STREQ(e.pszObject, calls[i].szObject);
-        EXPECT_EQ(e.nPosition, calls[i].nPosition);
-        EXPECT_STREQ(e.pszOperation, calls[i].szOperation);
-        EXPECT_STREQ(e.pszArgs, calls[i].szArgs);
-        EXPECT_STREQ(e.pszAnswer, calls[i].szAnswer);
-        EXPECT_EQ(e.bViolation, calls[i].bViolation != 0);
-        EXPECT_EQ(GetCurrentThreadId(), calls[i].ulThreadId);
+        ExpectCall(kExpected[i], calls[i]);
     }
     EXPECT_EQ(1, Violations());
 
@@ -108,18 +109,13 @@ TEST_F(CallLog, ObjectsOfEachInterface)
 
     std::vector<ZorviSimCall> calls = Calls();
     ASSERT_EQ(6u, calls.size());
-    EXPECT_STREQ("DUIRect", calls[1].szInterface);
-    EXPECT_STREQ("ConfAudioSettingDui", calls[1].szObject);
-    EXPECT_STREQ("GetTop", calls[1].szOperation);
-    EXPECT_STREQ("0", calls[1].szAnswer);
-    EXPECT_STREQ("DUILayout", calls[4].szInterface);
-    EXPECT_STREQ("btnEnter", calls[4].szObject);
-    EXPECT_STREQ("GetVertMode", calls[4].szOperation);
-    EXPECT_STREQ("2", calls[4].szAnswer);
-    EXPECT_STREQ("DUIRes", calls[5].szInterface);
-    EXPECT_STREQ("ConfAudioUI.dui", calls[5].szObject);
-    EXPECT_STREQ("CreateDirectUI", calls[5].szOperation);
-    EXPECT_STREQ("null", calls[5].szAnswer);
+    char szOwner[16];
+    snprintf(szOwner, sizeof(szOwner), "0x%08lX", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(other.Handle())));
+    ExpectCall({"DUIRect", "ConfAudioSettingDui", 11, "GetTop", "", "0", false}, calls[1]);
+    ExpectCall({"DUILayout", "btnEnter", 9, "GetVertMode", "", "2", false}, calls[4]);
+    ExpectCall({"DUIRes", "ConfAudioUI.dui", 9, "CreateDirectUI", (std::string("\"nothing\",") + szOwner).c_str(), "null",
+                false},
+               calls[5]);
     EXPECT_EQ(-1, zorvi_sim_get_call(6, &calls[0]));
 }
 
