@@ -91,6 +91,24 @@ void DrawComboItem(const Control& ctrl, const DRAWITEMSTRUCT& dis)
         DrawFocusRect(dis.hDC, &dis.rcItem);
 }
 
+// The slider's level bar fills its channel from the minimum up.
+LRESULT DrawSliderStage(const Control& ctrl, const NMCUSTOMDRAW& draw)
+{
+    bool bChannel = draw.dwItemSpec == TBCD_CHANNEL;
+    if (draw.dwDrawStage == CDDS_PREPAINT)
+        return CDRF_NOTIFYITEMDRAW;
+    if (draw.dwDrawStage == CDDS_ITEMPREPAINT && bChannel)
+        return CDRF_NOTIFYPOSTPAINT;
+    if (draw.dwDrawStage == CDDS_ITEMPOSTPAINT && bChannel) {
+        RECT rc = draw.rc;
+        InflateRect(&rc, -2, -2);
+        rc.right = rc.left + LevelExtent(ctrl, rc.right - rc.left);
+        if (rc.right > rc.left && rc.bottom > rc.top)
+            FillRect(draw.hdc, &rc, GetSysColorBrush(COLOR_HIGHLIGHT));
+    }
+    return CDRF_DODEFAULT;
+}
+
 // What a parent window receives from the control windows in it.
 bool HandleChildMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& nResult)
 {
@@ -115,6 +133,14 @@ bool HandleChildMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& nResul
         TakeSliderPos(*pFrom);
         if (LOWORD(wParam) == TB_ENDTRACK)
             Notify(*pFrom, WM_DUI_SLIDER_LBUTTONUP, pFrom->nPos);
+        return true;
+    }
+    case WM_NOTIFY: {
+        const NMHDR* pHeader = reinterpret_cast<const NMHDR*>(lParam);
+        Control* pFrom = pHeader->code == NM_CUSTOMDRAW ? ControlOfWindow(pHeader->hwndFrom) : nullptr;
+        if (pFrom == nullptr || !IsClass(*pFrom, L"SliderBar"))
+            return false;
+        nResult = DrawSliderStage(*pFrom, *reinterpret_cast<const NMCUSTOMDRAW*>(lParam));
         return true;
     }
     case WM_MEASUREITEM: {

@@ -9,6 +9,27 @@ namespace {
 
 class ControlState : public ShippedLayout {
 protected:
+    // Whether the slider paints its level at that fraction of its channel.
+    static bool LevelPaintedAt(HWND hSlider, double dFraction)
+    {
+        RECT rcClient = {};
+        GetClientRect(hSlider, &rcClient);
+        RECT rcChannel = {};
+        SendMessageW(hSlider, TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&rcChannel));
+        HDC hScreen = GetDC(nullptr);
+        HDC hDC = CreateCompatibleDC(hScreen);
+        HBITMAP hBitmap = CreateCompatibleBitmap(hScreen, rcClient.right, rcClient.bottom);
+        ReleaseDC(nullptr, hScreen);
+        HGDIOBJ hOld = SelectObject(hDC, hBitmap);
+        SendMessageW(hSlider, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hDC), PRF_CLIENT | PRF_ERASEBKGND);
+        int x = rcChannel.left + 3 + static_cast<int>((rcChannel.right - rcChannel.left - 6) * dFraction);
+        COLORREF color = GetPixel(hDC, x, (rcChannel.top + rcChannel.bottom) / 2);
+        SelectObject(hDC, hOld);
+        DeleteObject(hBitmap);
+        DeleteDC(hDC);
+        return color == GetSysColor(COLOR_HIGHLIGHT);
+    }
+
     static std::wstring WindowText(HWND hWnd)
     {
         wchar_t wsz[256] = {0};
@@ -110,15 +131,18 @@ TEST_F(ControlState, SliderRangePositionAndLevel)
     SetPos(-3);
     EXPECT_EQ(0, State("slbAudioOutput").nPos);
 
-    // The level is drawn as the trackbar's selection from the minimum up.
+    // The level fills the channel from the minimum up, within the range.
+    EXPECT_FALSE(LevelPaintedAt(hSlider, 0.1));
     EXPECT_EQ(VARIANT_TRUE, SetLevel(30));
     EXPECT_EQ(30, State("slbAudioOutput").nLevel);
-    EXPECT_EQ(30, SendMessageW(hSlider, TBM_GETSELEND, 0, 0));
+    EXPECT_TRUE(LevelPaintedAt(hSlider, 0.25));
+    EXPECT_FALSE(LevelPaintedAt(hSlider, 0.35));
     SetLevel(500);
     EXPECT_EQ(500, State("slbAudioOutput").nLevel);
-    EXPECT_EQ(100, SendMessageW(hSlider, TBM_GETSELEND, 0, 0));
+    EXPECT_TRUE(LevelPaintedAt(hSlider, 0.95));
     SetLevel(-1);
     EXPECT_EQ(-1, State("slbAudioOutput").nLevel);
+    EXPECT_FALSE(LevelPaintedAt(hSlider, 0.05));
 
     SetPos(40);
     SetRange(0, 20);
