@@ -120,13 +120,7 @@ HRESULT __stdcall ComboAddItem(CtrlInterface* pSelf, BSTR bstrText, int nData, i
 HRESULT __stdcall ComboRemoveAll(CtrlInterface* pSelf, VARIANT_BOOL* pbDone)
 {
     CtrlCall call(pSelf, CtrlPos::RemoveAll, Acts::OnSelectedOfClass);
-    return call.Out(
-        pbDone,
-        [&]() -> VARIANT_BOOL {
-            RemoveComboItems(call.Target());
-            return VARIANT_TRUE;
-        },
-        VARIANT_FALSE);
+    return call.OutDone(pbDone, [&] { RemoveComboItems(call.Target()); });
 }
 
 HRESULT __stdcall ComboSetCurSel(CtrlInterface* pSelf, int nIndex)
@@ -159,26 +153,14 @@ HRESULT __stdcall SliderSetPos(CtrlInterface* pSelf, int nPos, VARIANT_BOOL* pbD
 {
     CtrlCall call(pSelf, CtrlPos::SetPos, Acts::OnSelectedOfClass);
     call.Num(nPos);
-    return call.Out(
-        pbDone,
-        [&]() -> VARIANT_BOOL {
-            SetSliderPos(call.Target(), nPos);
-            return VARIANT_TRUE;
-        },
-        VARIANT_FALSE);
+    return call.OutDone(pbDone, [&] { SetSliderPos(call.Target(), nPos); });
 }
 
 HRESULT __stdcall SliderSetStatePos(CtrlInterface* pSelf, short nLevel, VARIANT_BOOL* pbDone)
 {
     CtrlCall call(pSelf, CtrlPos::SetStatePos, Acts::OnSelectedOfClass);
     call.Num(nLevel);
-    return call.Out(
-        pbDone,
-        [&]() -> VARIANT_BOOL {
-            SetSliderLevel(call.Target(), nLevel);
-            return VARIANT_TRUE;
-        },
-        VARIANT_FALSE);
+    return call.OutDone(pbDone, [&] { SetSliderLevel(call.Target(), nLevel); });
 }
 
 } // namespace

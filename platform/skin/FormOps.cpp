@@ -53,14 +53,10 @@ HRESULT __stdcall FormSetActive(SkinForm* pSelf, VARIANT_BOOL bActive, VARIANT_B
 {
     Call call(pSelf, static_cast<int>(FormPos::SetActive), NameOf(pSelf));
     call.Num(bActive);
-    return call.Out(
-        pbDone,
-        [&]() -> VARIANT_BOOL {
-            if (bActive)
-                ActivateForm(*pSelf);
-            return VARIANT_TRUE;
-        },
-        VARIANT_FALSE);
+    return call.OutDone(pbDone, [&] {
+        if (bActive)
+            ActivateForm(*pSelf);
+    });
 }
 
 HRESULT __stdcall FormGetFormRect(SkinForm* pSelf, FormRect** ppRect)

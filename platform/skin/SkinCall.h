@@ -107,6 +107,19 @@ public:
         return AnsweredText(pOut, &wstr, S_OK);
     }
 
+    // An out that only tells that the action was carried out.
+    template <class F>
+    HRESULT OutDone(VARIANT_BOOL* pOut, F action)
+    {
+        return Out(
+            pOut,
+            [&]() -> VARIANT_BOOL {
+                action();
+                return VARIANT_TRUE;
+            },
+            VARIANT_FALSE);
+    }
+
     // A record out has no failure value: FAIL leaves it untouched.
     template <class F>
     HRESULT OutRecord(DUIPosition* pOut, F compute)

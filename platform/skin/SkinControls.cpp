@@ -66,16 +66,11 @@ void MoveControlWindow(const Control& ctrl)
     MoveWindow(ctrl.hWnd, rc.left, rc.top, rc.right - rc.left, nHeight, TRUE);
 }
 
+// The level is painted over the trackbar's channel (SkinWindows.cpp).
 void ShowSliderLevel(const Control& ctrl)
 {
-    if (ctrl.hWnd == nullptr)
-        return;
-    if (ctrl.nLevel <= ctrl.nRangeMin) {
-        SendMessageW(ctrl.hWnd, TBM_CLEARSEL, TRUE, 0);
-        return;
-    }
-    SendMessageW(ctrl.hWnd, TBM_SETSELSTART, FALSE, ctrl.nRangeMin);
-    SendMessageW(ctrl.hWnd, TBM_SETSELEND, TRUE, std::min<int>(ctrl.nLevel, ctrl.nRangeMax));
+    if (ctrl.hWnd != nullptr)
+        InvalidateRect(ctrl.hWnd, nullptr, TRUE);
 }
 
 } // namespace
@@ -108,6 +103,16 @@ void PlaceTopLevel(SkinForm& form)
 {
     for (Control* pCtrl : form.topLevel)
         PlaceControl(*pCtrl);
+}
+
+LONG LevelExtent(const Control& ctrl, LONG nChannel)
+{
+    std::lock_guard<std::recursive_mutex> lock(StateMutex());
+    long long llRange = static_cast<long long>(ctrl.nRangeMax) - ctrl.nRangeMin;
+    if (llRange <= 0 || nChannel <= 0)
+        return 0;
+    long long llLevel = std::min<long long>(std::max<long long>(ctrl.nLevel, ctrl.nRangeMin), ctrl.nRangeMax);
+    return static_cast<LONG>((llLevel - ctrl.nRangeMin) * nChannel / llRange);
 }
 
 RECT RectInForm(const Control& ctrl)

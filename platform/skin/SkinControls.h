@@ -38,5 +38,8 @@ void SetSliderPos(Control& ctrl, int nPos);
 // The thumb's position as the trackbar has it now.
 void TakeSliderPos(Control& ctrl);
 void SetSliderLevel(Control& ctrl, short nLevel);
+// How much of a channel that long the level fills, the level kept within
+// the range.
+LONG LevelExtent(const Control& ctrl, LONG nChannel);
 
 } // namespace zorvi

@@ -78,6 +78,7 @@ void ResetRecords()
     St().nViolations = 0;
     St().strDiagnostics.clear();
     St().scripts.clear();
+    St().selection = Selection{nullptr, 0};
 }
 
 void AddScript(const Script& script)

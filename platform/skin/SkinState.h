@@ -45,7 +45,7 @@ std::string Diagnostics();
 void AppendLog(const LogEntry& entry);
 std::vector<LogEntry> LogEntries();
 int ViolationCount();
-// Forgets log, violations, scripts and diagnostics.
+// Forgets log, violations, scripts, diagnostics and the pending selection.
 void ResetRecords();
 
 void AddScript(const Script& script);

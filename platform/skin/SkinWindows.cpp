@@ -91,6 +91,24 @@ void DrawComboItem(const Control& ctrl, const DRAWITEMSTRUCT& dis)
         DrawFocusRect(dis.hDC, &dis.rcItem);
 }
 
+// The slider's level bar fills its channel from the minimum up.
+LRESULT DrawSliderStage(const Control& ctrl, const NMCUSTOMDRAW& draw)
+{
+    bool bChannel = draw.dwItemSpec == TBCD_CHANNEL;
+    if (draw.dwDrawStage == CDDS_PREPAINT)
+        return CDRF_NOTIFYITEMDRAW;
+    if (draw.dwDrawStage == CDDS_ITEMPREPAINT && bChannel)
+        return CDRF_NOTIFYPOSTPAINT;
+    if (draw.dwDrawStage == CDDS_ITEMPOSTPAINT && bChannel) {
+        RECT rc = draw.rc;
+        InflateRect(&rc, -2, -2);
+        rc.right = rc.left + LevelExtent(ctrl, rc.right - rc.left);
+        if (rc.right > rc.left && rc.bottom > rc.top)
+            FillRect(draw.hdc, &rc, GetSysColorBrush(COLOR_HIGHLIGHT));
+    }
+    return CDRF_DODEFAULT;
+}
+
 // What a parent window receives from the control windows in it.
 bool HandleChildMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& nResult)
 {
@@ -115,6 +133,14 @@ bool HandleChildMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& nResul
         TakeSliderPos(*pFrom);
         if (LOWORD(wParam) == TB_ENDTRACK)
             Notify(*pFrom, WM_DUI_SLIDER_LBUTTONUP, pFrom->nPos);
+        return true;
+    }
+    case WM_NOTIFY: {
+        const NMHDR* pHeader = reinterpret_cast<const NMHDR*>(lParam);
+        Control* pFrom = pHeader->code == NM_CUSTOMDRAW ? ControlOfWindow(pHeader->hwndFrom) : nullptr;
+        if (pFrom == nullptr || !IsClass(*pFrom, L"SliderBar"))
+            return false;
+        nResult = DrawSliderStage(*pFrom, *reinterpret_cast<const NMCUSTOMDRAW*>(lParam));
         return true;
     }
     case WM_MEASUREITEM: {
@@ -265,9 +291,10 @@ void CreateControlWindow(Control& ctrl)
         SetSliderRange(ctrl, ctrl.nRangeMin, ctrl.nRangeMax);
 }
 
-HWND ParentOf(const Control& ctrl)
+// The parent window of a control of that class; null without one.
+HWND ParentOf(const Control& ctrl, const wchar_t* pwszClass)
 {
-    return ctrl.hWnd ? GetParent(ctrl.hWnd) : nullptr;
+    return ctrl.hWnd && IsClass(ctrl, pwszClass) ? GetParent(ctrl.hWnd) : nullptr;
 }
 
 WPARAM CommandWParam(const Control& ctrl, WORD wCode)
@@ -308,8 +335,8 @@ void ActivateForm(SkinForm& form)
 
 bool ClickButton(Control& ctrl)
 {
-    HWND hParent = ParentOf(ctrl);
-    if (hParent == nullptr || !IsClass(ctrl, L"Button"))
+    HWND hParent = ParentOf(ctrl, L"Button");
+    if (hParent == nullptr)
         return false;
     SendMessageW(hParent, WM_COMMAND, CommandWParam(ctrl, BN_CLICKED), reinterpret_cast<LPARAM>(ctrl.hWnd));
     return true;
@@ -317,8 +344,8 @@ bool ClickButton(Control& ctrl)
 
 bool ChooseComboItem(Control& ctrl, int nIndex)
 {
-    HWND hParent = ParentOf(ctrl);
-    if (hParent == nullptr || !IsClass(ctrl, L"ComboBox"))
+    HWND hParent = ParentOf(ctrl, L"ComboBox");
+    if (hParent == nullptr)
         return false;
     SendMessageW(ctrl.hWnd, CB_SETCURSEL, nIndex, 0);
     SendMessageW(hParent, WM_COMMAND, CommandWParam(ctrl, CBN_SELCHANGE), reinterpret_cast<LPARAM>(ctrl.hWnd));
@@ -327,8 +354,8 @@ bool ChooseComboItem(Control& ctrl, int nIndex)
 
 bool ReleaseSlider(Control& ctrl, int nPos)
 {
-    HWND hParent = ParentOf(ctrl);
-    if (hParent == nullptr || !IsClass(ctrl, L"SliderBar"))
+    HWND hParent = ParentOf(ctrl, L"SliderBar");
+    if (hParent == nullptr)
         return false;
     SendMessageW(ctrl.hWnd, TBM_SETPOS, TRUE, nPos);
     SendMessageW(hParent, WM_HSCROLL, MAKEWPARAM(TB_ENDTRACK, 0), reinterpret_cast<LPARAM>(ctrl.hWnd));

@@ -80,6 +80,8 @@ TEST_F(ShippedSkin, FormRectangleAndTopLevelControls)
         CtrlRecord* pCtrl = nullptr;
         CallAt(m_pForm, pos::kFormGetChild, i, &pCtrl);
         ASSERT_NE(nullptr, pCtrl);
+        // One record per control, whichever way it is reached.
+        EXPECT_EQ(pCtrl, _GetCtrlBase(pCtrl->hCtrl));
         EXPECT_EQ(L"UIForm", CtrlType(pCtrl));
         BSTR bstr = nullptr;
         CallAt(pCtrl->pDUICtrl, pos::kGetName, &bstr);

@@ -121,11 +121,11 @@ void* OpenSkinText(const std::string& strLayouts)
     return _OpenSkinW((folder.Path() + L"t.dui").c_str(), (folder.Path() + L"t.skn").c_str(), 0, 0, 0);
 }
 
-std::string Diagnostics()
+std::string WholeText(int(__cdecl* pfnGet)(char*, int))
 {
-    int n = zorvi_sim_get_diagnostics(nullptr, 0);
+    int n = pfnGet(nullptr, 0);
     std::string str(n + 1, '\0');
-    zorvi_sim_get_diagnostics(&str[0], n + 1);
+    pfnGet(&str[0], n + 1);
     str.resize(n);
     return str;
 }

@@ -59,4 +59,9 @@ protected:
 // temporary folder; null when it did not open.
 void* OpenSkinText(const std::string& strLayouts);
 void* CreateForm(void* pRes, const std::wstring& wstrLayout, HWND hOwner);
-std::string Diagnostics();
+// The whole text of a test export that copies text and gives its length.
+std::string WholeText(int(__cdecl* pfnGet)(char*, int));
+inline std::string Diagnostics()
+{
+    return WholeText(zorvi_sim_get_diagnostics);
+}

@@ -25,11 +25,13 @@
 // Exit code of a process that called a position outside the contract.
 #define ZORVI_SIM_EXIT_OUT_OF_CONTRACT 90
 
-// Kinds of scripted answers.
+// Kinds of scripted answers. A failure value is null for an object or a
+// text, 0 for a handle, a count or a coordinate, -1 for an index or a mode,
+// VARIANT_FALSE for a VARIANT_BOOL; a record has none and stays untouched.
 enum ZorviSimAnswer {
-    ZORVI_SIM_FAIL = 1,      // the call fails: E_FAIL, the out gets its failure value (null, 0, -1, VARIANT_FALSE)
+    ZORVI_SIM_FAIL = 1,      // the call does nothing, answers E_FAIL and its out's failure value
     ZORVI_SIM_UNTOUCHED = 2, // the call does nothing and leaves its outs as the caller set them
-    ZORVI_SIM_VALUE = 3,     // the call runs, its number out answers the value (0 for a null pointer)
+    ZORVI_SIM_VALUE = 3,     // the call runs, its number out answers the value (0: a null object)
     ZORVI_SIM_TEXT = 4,      // the call runs, its text out answers the text
     ZORVI_SIM_NULL_TEXT = 5, // the call runs, its text out answers a null text
 };
@@ -69,8 +71,8 @@ struct ZorviSimCtrlState {
 };
 
 extern "C" {
-// Forgets the log, the violations, the scripts and the diagnostics. Opened
-// skins and created layouts stay.
+// Forgets the log, the violations, the scripts, the diagnostics and a
+// pending selection. Opened skins and created layouts stay.
 ZORVI_SIM_API void __cdecl zorvi_sim_reset();
 
 // The call log, one line per call:
