@@ -197,6 +197,10 @@ TEST_F(AmblexDll, StandAloneWizardUsesATemporaryControllerWithoutHost)
 // the current folder and with them present.
 class AmblexLoad : public ::testing::Test {
 protected:
+    // No OEM file beside the test program: the screen scale factor's zoom
+    // scheme is missing when the DLL loads.
+    const std::string strNoZoomScheme = " lpszSection = conf lpszParams = conf_ui_zoom_scheme dwError = 2";
+
     static std::vector<std::string> Messages(const TraceCapture& trace, int nLevel)
     {
         std::vector<std::string> vec;
@@ -218,18 +222,20 @@ TEST_F(AmblexLoad, MissingSkinIsReportedAtLoadAndUnloadAndTheDllStillLoads)
         ComponentLibrary library;
         ASSERT_TRUE(library.Load(TestExeDirectory() + L"Amblex.dll"));
         std::vector<std::string> info = Messages(trace, 2);
-        ASSERT_EQ(3u, info.size()) << trace.Dump();
+        ASSERT_EQ(4u, info.size()) << trace.Dump();
+        // The screen scale factor is computed first, with the global constants.
+        EXPECT_TRUE(std::regex_match(info[0], std::regex("g_nScreenRate = [0-9]+"))) << info[0];
         // Build date as in "Nov 27 2019", build time as in "10:06:43".
         const std::string strDate = "[A-Z][a-z]{2} [ 0-9][0-9] [0-9]{4}";
         const std::string strTime = "[0-9]{2}:[0-9]{2}:[0-9]{2}";
-        EXPECT_TRUE(std::regex_match(info[0], std::regex("ComID = CONF_COM_IID_AUDIO ==> Compiled at " + strDate +
+        EXPECT_TRUE(std::regex_match(info[1], std::regex("ComID = CONF_COM_IID_AUDIO ==> Compiled at " + strDate +
                                                          " " + strTime)))
-            << info[0];
-        EXPECT_EQ("CAudioApp::CAudioApp", info[1]);
-        EXPECT_TRUE(std::regex_match(info[2], std::regex("Amblex\\.dll attach, Build Time:" + strDate + "," + strTime +
+            << info[1];
+        EXPECT_EQ("CAudioApp::CAudioApp", info[2]);
+        EXPECT_TRUE(std::regex_match(info[3], std::regex("Amblex\\.dll attach, Build Time:" + strDate + "," + strTime +
                                                          " \\.\\.\\.")))
-            << info[2];
-        EXPECT_EQ(std::vector<std::string>{strSkinFailed}, Messages(trace, 0));
+            << info[3];
+        EXPECT_EQ((std::vector<std::string>{strNoZoomScheme, strSkinFailed}), Messages(trace, 0));
         trace.Clear();
     }
     std::vector<std::string> info = Messages(trace, 2);
@@ -261,6 +267,6 @@ TEST_F(AmblexLoad, SkinIsOpenedFromTheCurrentFolder)
             EXPECT_EQ(2, line.nLevel);
     }
     SetCurrentDirectoryW(wszOld);
-    EXPECT_TRUE(Messages(trace, 0).empty()) << trace.Dump();
+    EXPECT_EQ(std::vector<std::string>{strNoZoomScheme}, Messages(trace, 0)) << trace.Dump();
     EXPECT_EQ(1u, trace.WithMessage("CAudioApp::~CAudioApp").size());
 }

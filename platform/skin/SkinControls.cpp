@@ -1,0 +1,252 @@
+#include "SkinControls.h"
+
+#include "SkinState.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+namespace zorvi {
+
+namespace {
+
+// Height of a combo box's drop-down list below its box.
+constexpr LONG kDropListHeight = 160;
+constexpr LONG kComboBorder = 6;
+
+using Lock = std::lock_guard<std::recursive_mutex>;
+
+LONG Clamp(long long n)
+{
+    return static_cast<LONG>(std::min<long long>(std::max<long long>(n, LONG_MIN), LONG_MAX));
+}
+
+// One axis: the control's start and extent in a parent of extent nParent.
+void PlaceAxis(LONG nMode, LONG nSizeMode, LONG nNear, LONG nFar, LONG nSize, LONG nParent, LONG& nStart,
+               LONG& nExtent)
+{
+    long long llPercent = static_cast<long long>(nParent) * nSize / 100;
+    long long llStart = 0;
+    long long llExtent = nParent;
+    switch (nMode) {
+    case 0:
+        llStart = nNear;
+        llExtent = nSizeMode == 3 ? nSize : nSizeMode == 1 ? static_cast<long long>(nParent) - nNear - nSize : llPercent;
+        break;
+    case 1:
+        llExtent = nSizeMode == 3 ? nSize : llPercent;
+        llStart = (nParent - llExtent) / 2 + nNear;
+        break;
+    case 2:
+        llExtent = nSizeMode == 3 ? nSize : nSizeMode == 0 ? static_cast<long long>(nParent) - nFar - nSize : llPercent;
+        llStart = static_cast<long long>(nParent) - nFar - std::max<long long>(llExtent, 0);
+        break;
+    default:
+        break;
+    }
+    nStart = Clamp(llStart);
+    nExtent = Clamp(std::max<long long>(llExtent, 0));
+}
+
+bool IsClass(const Control& ctrl, const wchar_t* pwszClass)
+{
+    return ctrl.wstrClass == pwszClass;
+}
+
+void MoveControlWindow(const Control& ctrl)
+{
+    if (ctrl.hWnd == nullptr)
+        return;
+    const RECT& rc = ctrl.rcPlaced;
+    LONG nHeight = rc.bottom - rc.top;
+    if (IsClass(ctrl, L"ComboBox")) {
+        SendMessageW(ctrl.hWnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), std::max<LONG>(nHeight - kComboBorder, 1));
+        nHeight += kDropListHeight;
+    }
+    MoveWindow(ctrl.hWnd, rc.left, rc.top, rc.right - rc.left, nHeight, TRUE);
+}
+
+// The level is painted over the trackbar's channel (SkinWindows.cpp).
+void ShowSliderLevel(const Control& ctrl)
+{
+    if (ctrl.hWnd != nullptr)
+        InvalidateRect(ctrl.hWnd, nullptr, TRUE);
+}
+
+} // namespace
+
+RECT PlaceInParent(const LayoutValues& layout, LONG nParentWidth, LONG nParentHeight)
+{
+    const LONG* p = layout.pos.an;
+    LONG nLeft = 0, nWidth = 0, nTop = 0, nHeight = 0;
+    PlaceAxis(layout.nHorzMode, layout.nHorzSizeMode, p[2], p[3], p[4], nParentWidth, nLeft, nWidth);
+    PlaceAxis(layout.nVertMode, layout.nVertSizeMode, p[7], p[8], p[9], nParentHeight, nTop, nHeight);
+    return RECT{nLeft, nTop, Clamp(static_cast<long long>(nLeft) + nWidth), Clamp(static_cast<long long>(nTop) + nHeight)};
+}
+
+void PlaceControl(Control& ctrl)
+{
+    {
+        Lock lock(StateMutex());
+        RECT rcParent = ctrl.pParent ? ctrl.pParent->rcPlaced : RECT{0, 0, 0, 0};
+        if (ctrl.pParent == nullptr && (ctrl.pForm->hContainer == nullptr ||
+                                        !GetClientRect(ctrl.pForm->hContainer, &rcParent)))
+            rcParent = ctrl.pForm->rcForm;
+        ctrl.rcPlaced = PlaceInParent(ctrl.layout, rcParent.right - rcParent.left, rcParent.bottom - rcParent.top);
+    }
+    MoveControlWindow(ctrl);
+    for (Control* pChild : ctrl.children)
+        PlaceControl(*pChild);
+}
+
+void PlaceTopLevel(SkinForm& form)
+{
+    for (Control* pCtrl : form.topLevel)
+        PlaceControl(*pCtrl);
+}
+
+LONG LevelExtent(const Control& ctrl, LONG nChannel)
+{
+    std::lock_guard<std::recursive_mutex> lock(StateMutex());
+    long long llRange = static_cast<long long>(ctrl.nRangeMax) - ctrl.nRangeMin;
+    if (llRange <= 0 || nChannel <= 0)
+        return 0;
+    long long llLevel = std::min<long long>(std::max<long long>(ctrl.nLevel, ctrl.nRangeMin), ctrl.nRangeMax);
+    return static_cast<LONG>((llLevel - ctrl.nRangeMin) * nChannel / llRange);
+}
+
+RECT RectInForm(const Control& ctrl)
+{
+    RECT rc = ctrl.rcPlaced;
+    for (const Control* pUp = ctrl.pParent; pUp != nullptr; pUp = pUp->pParent)
+        OffsetRect(&rc, pUp->rcPlaced.left, pUp->rcPlaced.top);
+    return rc;
+}
+
+void SetControlText(Control& ctrl, const std::wstring& wstrText)
+{
+    {
+        Lock lock(StateMutex());
+        ctrl.wstrText = wstrText;
+    }
+    if (ctrl.hWnd == nullptr)
+        return;
+    if (IsClass(ctrl, L"ComboBox"))
+        InvalidateRect(ctrl.hWnd, nullptr, TRUE);
+    else
+        SetWindowTextW(ctrl.hWnd, wstrText.c_str());
+}
+
+void SetControlPosition(Control& ctrl, const DUIPosition& pos)
+{
+    {
+        Lock lock(StateMutex());
+        ctrl.layout.pos = pos;
+    }
+    PlaceControl(ctrl);
+}
+
+int AddComboItem(Control& ctrl, const std::wstring& wstrText, int nData)
+{
+    int nIndex = 0;
+    {
+        Lock lock(StateMutex());
+        ctrl.items.push_back(ComboItem{wstrText, nData});
+        nIndex = static_cast<int>(ctrl.items.size()) - 1;
+    }
+    if (ctrl.hWnd != nullptr) {
+        LRESULT nAdded = SendMessageW(ctrl.hWnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wstrText.c_str()));
+        SendMessageW(ctrl.hWnd, CB_SETITEMDATA, nAdded, nData);
+    }
+    return nIndex;
+}
+
+void RemoveComboItems(Control& ctrl)
+{
+    {
+        Lock lock(StateMutex());
+        ctrl.items.clear();
+        ctrl.nCurSel = -1;
+        ctrl.wstrText.clear();
+    }
+    if (ctrl.hWnd != nullptr)
+        SendMessageW(ctrl.hWnd, CB_RESETCONTENT, 0, 0);
+}
+
+void SetComboSelection(Control& ctrl, int nIndex)
+{
+    int nSel = -1;
+    {
+        Lock lock(StateMutex());
+        bool bValid = nIndex >= 0 && nIndex < static_cast<int>(ctrl.items.size());
+        nSel = bValid ? nIndex : -1;
+        ctrl.nCurSel = nSel;
+        ctrl.wstrText = bValid ? ctrl.items[nIndex].wstrText : std::wstring();
+    }
+    if (ctrl.hWnd != nullptr)
+        SendMessageW(ctrl.hWnd, CB_SETCURSEL, nSel, 0);
+}
+
+void TakeComboSelection(Control& ctrl)
+{
+    int nIndex = ctrl.hWnd ? static_cast<int>(SendMessageW(ctrl.hWnd, CB_GETCURSEL, 0, 0)) : ctrl.nCurSel;
+    {
+        Lock lock(StateMutex());
+        bool bValid = nIndex >= 0 && nIndex < static_cast<int>(ctrl.items.size());
+        ctrl.nCurSel = bValid ? nIndex : -1;
+        ctrl.wstrText = bValid ? ctrl.items[nIndex].wstrText : std::wstring();
+    }
+    if (ctrl.hWnd != nullptr)
+        InvalidateRect(ctrl.hWnd, nullptr, TRUE);
+}
+
+bool SetSliderRange(Control& ctrl, int nMin, int nMax)
+{
+    if (nMin > nMax)
+        return false;
+    {
+        Lock lock(StateMutex());
+        ctrl.nRangeMin = nMin;
+        ctrl.nRangeMax = nMax;
+        ctrl.nPos = std::min(std::max(ctrl.nPos, nMin), nMax);
+    }
+    if (ctrl.hWnd != nullptr) {
+        SendMessageW(ctrl.hWnd, TBM_SETRANGEMIN, FALSE, nMin);
+        SendMessageW(ctrl.hWnd, TBM_SETRANGEMAX, TRUE, nMax);
+        SendMessageW(ctrl.hWnd, TBM_SETPOS, TRUE, ctrl.nPos);
+    }
+    ShowSliderLevel(ctrl);
+    return true;
+}
+
+void SetSliderPos(Control& ctrl, int nPos)
+{
+    int nKept = 0;
+    {
+        Lock lock(StateMutex());
+        nKept = std::min(std::max(nPos, ctrl.nRangeMin), ctrl.nRangeMax);
+        ctrl.nPos = nKept;
+    }
+    if (ctrl.hWnd != nullptr)
+        SendMessageW(ctrl.hWnd, TBM_SETPOS, TRUE, nKept);
+}
+
+void TakeSliderPos(Control& ctrl)
+{
+    if (ctrl.hWnd == nullptr)
+        return;
+    int nPos = static_cast<int>(SendMessageW(ctrl.hWnd, TBM_GETPOS, 0, 0));
+    Lock lock(StateMutex());
+    ctrl.nPos = nPos;
+}
+
+void SetSliderLevel(Control& ctrl, short nLevel)
+{
+    {
+        Lock lock(StateMutex());
+        ctrl.nLevel = nLevel;
+    }
+    ShowSliderLevel(ctrl);
+}
+
+} // namespace zorvi

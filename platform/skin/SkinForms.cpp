@@ -1,0 +1,64 @@
+#include "SkinForms.h"
+
+#include "SkinState.h"
+#include "SkinTables.h"
+#include "SkinWindows.h"
+
+namespace zorvi {
+
+namespace {
+
+Control* NewControl(SkinForm& form, const ControlDef& def, Control* pParent)
+{
+    Control* pCtrl = new Control();
+    pCtrl->itf = CtrlInterface{CtrlTable(def.wstrClass), pCtrl};
+    pCtrl->layoutObj = CtrlLayout{LayoutTable(), pCtrl};
+    pCtrl->base = CtrlBase{0, RegisterControl(pCtrl), &pCtrl->itf};
+    pCtrl->pForm = &form;
+    pCtrl->pParent = pParent;
+    pCtrl->wstrClass = def.wstrClass;
+    pCtrl->wstrName = def.wstrName;
+    pCtrl->wstrText = def.wstrText;
+    pCtrl->layout = def.layout;
+    pCtrl->bVisible = def.bVisible;
+    pCtrl->nCurSel = -1;
+    pCtrl->nRangeMin = 0;
+    pCtrl->nRangeMax = 100;
+    pCtrl->nPos = 0;
+    pCtrl->nLevel = 0;
+    pCtrl->rcPlaced = RECT{0, 0, 0, 0};
+    pCtrl->hWnd = nullptr;
+    return pCtrl;
+}
+
+} // namespace
+
+SkinForm* BuildForm(SkinResource& res, const LayoutDef& def, HWND hOwner)
+{
+    if (!IsWindow(hOwner))
+        return nullptr;
+    SkinForm* pForm = new SkinForm();
+    pForm->pVtbl = FormTable();
+    pForm->pRes = &res;
+    pForm->wstrLayout = def.wstrName;
+    pForm->rcForm = def.rcForm;
+    pForm->rect = FormRect{RectTable(), pForm};
+    pForm->hOwner = hOwner;
+    pForm->hContainer = nullptr;
+    pForm->bActive = false;
+    pForm->bOptionEnabled = false;
+    std::map<std::wstring, Control*> byName;
+    for (const ControlDef& ctrlDef : def.controls) {
+        Control* pParent = ctrlDef.wstrParent.empty() ? nullptr : byName[ctrlDef.wstrParent];
+        Control* pCtrl = NewControl(*pForm, ctrlDef, pParent);
+        (pParent ? pParent->children : pForm->topLevel).push_back(pCtrl);
+        pForm->all.push_back(pCtrl);
+        byName[ctrlDef.wstrName] = pCtrl;
+    }
+    if (!CreateFormWindows(*pForm))
+        Diagnose("layout " + Utf8(def.wstrName) + ": its windows could not be made");
+    AddForm(pForm);
+    return pForm;
+}
+
+} // namespace zorvi

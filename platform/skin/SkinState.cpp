@@ -1,0 +1,162 @@
+#include "SkinState.h"
+
+#include <cstdio>
+
+namespace zorvi {
+
+namespace {
+
+// Handles start well away from small numbers, so that an index or a count
+// passed for a handle names no control.
+constexpr DWORD kFirstHandle = 0x2001;
+
+struct State {
+    std::vector<LogEntry> log;
+    int nViolations = 0;
+    std::string strDiagnostics;
+    std::vector<Script> scripts;
+    Selection selection{nullptr, 0};
+    std::map<DWORD, Control*> controls;
+    std::vector<SkinForm*> forms;
+    DWORD hNext = kFirstHandle;
+};
+
+State& St()
+{
+    static State* pState = new State();
+    return *pState;
+}
+
+} // namespace
+
+std::recursive_mutex& StateMutex()
+{
+    static std::recursive_mutex* pMutex = new std::recursive_mutex();
+    return *pMutex;
+}
+
+void Diagnose(const std::string& strLine)
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(StateMutex());
+        St().strDiagnostics += strLine + "\n";
+    }
+    fprintf(stderr, "Zorvi32: %s\n", strLine.c_str());
+    fflush(stderr);
+}
+
+std::string Diagnostics()
+{
+    std::lock_guard<std::recursive_mutex> lock(StateMutex());
+    return St().strDiagnostics;
+}
+
+void AppendLog(const LogEntry& entry)
+{
+    std::lock_guard<std::recursive_mutex> lock(StateMutex());
+    St().log.push_back(entry);
+    if (entry.bViolation)
+        ++St().nViolations;
+}
+
+std::vector<LogEntry> LogEntries()
+{
+    std::lock_guard<std::recursive_mutex> lock(StateMutex());
+    return St().log;
+}
+
+int ViolationCount()
+{
+    std::lock_guard<std::recursive_mutex> lock(StateMutex());
+    return St().nViolations;
+}
+
+void ResetRecords()
+{
+    std::lock_guard<std::recursive_mutex> lock(StateMutex());
+    St().log.clear();
+    St().nViolations = 0;
+    St().strDiagnostics.clear();
+    St().scripts.clear();
+    St().selection = Selection{nullptr, 0};
+}
+
+void AddScript(const Script& script)
+{
+    std::lock_guard<std::recursive_mutex> lock(StateMutex());
+    St().scripts.push_back(script);
+}
+
+void ClearScripts()
+{
+    std::lock_guard<std::recursive_mutex> lock(StateMutex());
+    St().scripts.clear();
+}
+
+std::optional<Script> FindScript(const std::string& strInterface, const std::string& strObject, int nPosition)
+{
+    std::lock_guard<std::recursive_mutex> lock(StateMutex());
+    const std::vector<Script>& scripts = St().scripts;
+    for (auto it = scripts.rbegin(); it != scripts.rend(); ++it) {
+        if (it->strInterface == strInterface && it->nPosition == nPosition &&
+            (it->strObject == "*" || it->strObject == strObject))
+            return *it;
+    }
+    return std::nullopt;
+}
+
+Selection TakeSelection()
+{
+    std::lock_guard<std::recursive_mutex> lock(StateMutex());
+    Selection selection = St().selection;
+    St().selection = Selection{nullptr, 0};
+    return selection;
+}
+
+void SetSelection(const Selection& selection)
+{
+    std::lock_guard<std::recursive_mutex> lock(StateMutex());
+    St().selection = selection;
+}
+
+DWORD RegisterControl(Control* pCtrl)
+{
+    std::lock_guard<std::recursive_mutex> lock(StateMutex());
+    DWORD hCtrl = St().hNext++;
+    St().controls[hCtrl] = pCtrl;
+    return hCtrl;
+}
+
+Control* ControlByHandle(DWORD hCtrl)
+{
+    std::lock_guard<std::recursive_mutex> lock(StateMutex());
+    auto it = St().controls.find(hCtrl);
+    return it == St().controls.end() ? nullptr : it->second;
+}
+
+void AddForm(SkinForm* pForm)
+{
+    std::lock_guard<std::recursive_mutex> lock(StateMutex());
+    St().forms.push_back(pForm);
+}
+
+Control* ControlByName(const std::wstring& wstrName)
+{
+    std::lock_guard<std::recursive_mutex> lock(StateMutex());
+    const std::vector<SkinForm*>& forms = St().forms;
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+        for (Control* pCtrl : (*it)->all) {
+            if (pCtrl->wstrName == wstrName)
+                return pCtrl;
+        }
+    }
+    return nullptr;
+}
+
+SkinForm* NewestForm()
+{
+    std::lock_guard<std::recursive_mutex> lock(StateMutex());
+    return St().forms.empty() ? nullptr : St().forms.back();
+}
+
+} // namespace zorvi

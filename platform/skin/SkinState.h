@@ -1,0 +1,66 @@
+// What the stand-in keeps for the whole process: the controls by handle, the
+// layouts in creation order, the pending selection, and what the test
+// exports read (call log, scripts, violations, diagnostics). One lock guards
+// it; it is never held across a window message.
+#pragma once
+#include "SkinObjects.h"
+
+#include <mutex>
+#include <optional>
+
+namespace zorvi {
+
+struct LogEntry {
+    std::string strInterface;
+    std::string strObject;
+    int nPosition;
+    std::string strOperation;
+    std::string strArgs;
+    std::string strAnswer;
+    DWORD dwThreadId;
+    bool bViolation;
+};
+
+struct Script {
+    std::string strInterface;
+    std::string strObject; // "*" for every object
+    int nPosition;
+    int nAnswer;           // ZorviSimAnswer
+    int nValue;
+    std::wstring wstrText;
+};
+
+// The selection made by the last call, when that call was SelectCtrl.
+struct Selection {
+    const CtrlInterface* pItf;
+    DWORD hCtrl;
+};
+
+std::recursive_mutex& StateMutex();
+
+// A line on standard error and in the diagnostics.
+void Diagnose(const std::string& strLine);
+std::string Diagnostics();
+
+void AppendLog(const LogEntry& entry);
+std::vector<LogEntry> LogEntries();
+int ViolationCount();
+// Forgets log, violations, scripts, diagnostics and the pending selection.
+void ResetRecords();
+
+void AddScript(const Script& script);
+void ClearScripts();
+std::optional<Script> FindScript(const std::string& strInterface, const std::string& strObject, int nPosition);
+
+// Takes the pending selection: the next call finds none.
+Selection TakeSelection();
+void SetSelection(const Selection& selection);
+
+DWORD RegisterControl(Control* pCtrl);
+Control* ControlByHandle(DWORD hCtrl);
+void AddForm(SkinForm* pForm);
+// In the newest layout that has a control of that name.
+Control* ControlByName(const std::wstring& wstrName);
+SkinForm* NewestForm();
+
+} // namespace zorvi

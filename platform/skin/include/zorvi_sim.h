@@ -1,0 +1,117 @@
+// Test interface of the skin library stand-in (Zorvi32.dll). Tests and the
+// demo link it to read the log of the calls the component made, look at the
+// controls, script answers and act as the user would.
+//
+// Names of objects, as the log gives them and the scripts match them:
+//   DUIRes     the layout file's name ("ConfAudioUI.dui")
+//   DirectUI   the layout's name ("ConfAudioSettingDui"); DUIRect likewise
+//   DUICtrl    the name of the control the operation acts on
+//   DUILayout  the name of its control
+// A script's object "*" matches every object of its interface.
+//
+// Every operation and export is meant for the thread that owns the skinned
+// window; the log, the scripts and the lookups may be read from any thread.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+#ifdef ZORVI_SIM_BUILD
+#define ZORVI_SIM_API __declspec(dllexport)
+#else
+#define ZORVI_SIM_API __declspec(dllimport)
+#endif
+
+// Exit code of a process that called a position outside the contract.
+#define ZORVI_SIM_EXIT_OUT_OF_CONTRACT 90
+
+// Kinds of scripted answers. A failure value is null for an object or a
+// text, 0 for a handle, a count or a coordinate, -1 for an index or a mode,
+// VARIANT_FALSE for a VARIANT_BOOL; a record has none and stays untouched.
+enum ZorviSimAnswer {
+    ZORVI_SIM_FAIL = 1,      // the call does nothing, answers E_FAIL and its out's failure value
+    ZORVI_SIM_UNTOUCHED = 2, // the call does nothing and leaves its outs as the caller set them
+    ZORVI_SIM_VALUE = 3,     // the call runs, its number out answers the value (0: a null object)
+    ZORVI_SIM_TEXT = 4,      // the call runs, its text out answers the text
+    ZORVI_SIM_NULL_TEXT = 5, // the call runs, its text out answers a null text
+};
+
+// One logged call. Texts are UTF-8 and end with a zero; longer ones are cut.
+struct ZorviSimCall {
+    char szInterface[16];  // "DUICtrl"
+    char szObject[128];    // see the names above
+    int nPosition;
+    char szOperation[32];  // "SetText"
+    char szArgs[512];      // arguments: numbers in decimal, texts in double quotes, null for a null text
+    char szAnswer[512];    // what the outs answered; empty without outs
+    uint32_t ulThreadId;
+    int bViolation;        // the call broke a rule of the contract (it failed and left its outs untouched)
+};
+
+// What a control holds now.
+struct ZorviSimCtrlState {
+    char szClass[32];
+    char szName[128];
+    char szText[512]; // Static and Button: the text; ComboBox: the text shown in the box
+    uint32_t ulHandle;
+    HWND hWnd;        // its window; null once destroyed
+    int nItemCount;   // ComboBox items (zorvi_sim_get_item gives each)
+    int nCurSel;      // -1 when none
+    int nRangeMin;
+    int nRangeMax;
+    int nPos;         // SliderBar thumb
+    int nLevel;       // SliderBar level bar, as the last SetStatePos gave it
+    int bVisible;
+    RECT rcPlaced;    // placed rectangle, in the client coordinates of the layout's window
+    int nHorzMode;
+    int nVertMode;
+    int nHorzSizeMode;
+    int nVertSizeMode;
+    int32_t anPosition[10];
+};
+
+extern "C" {
+// Forgets the log, the violations, the scripts, the diagnostics and a
+// pending selection. Opened skins and created layouts stay.
+ZORVI_SIM_API void __cdecl zorvi_sim_reset();
+
+// The call log, one line per call:
+//   "<thread id> <interface> <object> <position> <operation>(<args>)[ -> <answer>][ !<violation>]"
+// Copies at most nSize - 1 bytes and a zero; returns the whole log's length.
+ZORVI_SIM_API int __cdecl zorvi_sim_get_log(char* pszBuffer, int nSize);
+ZORVI_SIM_API int __cdecl zorvi_sim_call_count();
+// 0 and the entry, or -1 when there is no entry of that index.
+ZORVI_SIM_API int __cdecl zorvi_sim_get_call(int nIndex, ZorviSimCall* pCall);
+ZORVI_SIM_API int __cdecl zorvi_sim_violation_count();
+// Lines the stand-in wrote besides the log: skin-file errors and violations,
+// one per line. Same copy rule as zorvi_sim_get_log.
+ZORVI_SIM_API int __cdecl zorvi_sim_get_diagnostics(char* pszBuffer, int nSize);
+
+// Controls are looked up by name (UTF-8) in the newest layout that has one.
+ZORVI_SIM_API HWND __cdecl zorvi_sim_find_window(const char* pszName);
+// The control's record (the pointer the notifications carry), or null.
+ZORVI_SIM_API void* __cdecl zorvi_sim_find_ctrl(const char* pszName);
+// 0 and the state, or -1 when no control has that name.
+ZORVI_SIM_API int __cdecl zorvi_sim_get_state(const char* pszName, ZorviSimCtrlState* pState);
+// A ComboBox item: 0 with its text (same copy rule) and data, -1 when absent.
+ZORVI_SIM_API int __cdecl zorvi_sim_get_item(const char* pszName, int nIndex, char* pszText, int nSize, int* pnData);
+
+// From now on every call of the position on that object answers as scripted
+// (the newest script of an object and position wins). pszText is UTF-8 of
+// nBytes bytes (-1: up to its zero) and may hold zeros.
+ZORVI_SIM_API void __cdecl zorvi_sim_script(const char* pszInterface, const char* pszObject, int nPosition,
+                                            int nAnswer, int nValue);
+ZORVI_SIM_API void __cdecl zorvi_sim_script_text(const char* pszInterface, const char* pszObject, int nPosition,
+                                                 const char* pszText, int nBytes);
+ZORVI_SIM_API void __cdecl zorvi_sim_clear_scripts();
+
+// The user's actions, taken through the same path as real input: the
+// control's own notification to its parent window. Each returns 0, or -1
+// when no control of that name and class has a window.
+ZORVI_SIM_API int __cdecl zorvi_sim_click(const char* pszName);
+ZORVI_SIM_API int __cdecl zorvi_sim_select(const char* pszName, int nIndex);
+ZORVI_SIM_API int __cdecl zorvi_sim_release_slider(const char* pszName, int nPos);
+// A key pressed in the named control, or in the newest layout's own window
+// when pszName is null.
+ZORVI_SIM_API int __cdecl zorvi_sim_press_key(const char* pszName, int nVirtualKey);
+}

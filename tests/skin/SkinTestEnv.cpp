@@ -1,0 +1,121 @@
+#include "SkinTestEnv.h"
+
+#include <windows.h>
+
+OwnerWindow::OwnerWindow(int nWidth, int nHeight)
+{
+    static const wchar_t CLASS_NAME[] = L"AmblexSkinTestOwner";
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = Proc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = CLASS_NAME;
+    RegisterClassW(&wc);
+    m_hWnd = CreateWindowExW(0, CLASS_NAME, L"owner", WS_POPUP, 10, 20, nWidth, nHeight, nullptr, nullptr,
+                             GetModuleHandleW(nullptr), this);
+}
+
+OwnerWindow::~OwnerWindow()
+{
+    if (IsWindow(m_hWnd))
+        DestroyWindow(m_hWnd);
+}
+
+SIZE OwnerWindow::Size() const
+{
+    RECT rc = {};
+    GetWindowRect(m_hWnd, &rc);
+    return SIZE{rc.right - rc.left, rc.bottom - rc.top};
+}
+
+LRESULT CALLBACK OwnerWindow::Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (uMsg == WM_NCCREATE)
+        SetWindowLongPtrW(hWnd, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+    OwnerWindow* pSelf = reinterpret_cast<OwnerWindow*>(GetWindowLongPtrW(hWnd, GWLP_USERDATA));
+    bool bNotification = uMsg == WM_DUI_BUTTONUP || uMsg == WM_DUI_CBN_SELCHANGE ||
+                         uMsg == WM_DUI_SLIDER_LBUTTONUP || uMsg == WM_DUI_HOTKEY;
+    if (pSelf != nullptr && bNotification) {
+        unsigned long ulKey = 0;
+        if (uMsg == WM_DUI_HOTKEY && wParam != 0)
+            ulKey = reinterpret_cast<const DUINotify*>(wParam)->ulVirtualKey;
+        pSelf->notifications.push_back(Notification{uMsg, wParam, lParam, ulKey});
+        return 0;
+    }
+    return DefWindowProcW(hWnd, uMsg, wParam, lParam);
+}
+
+std::vector<ZorviSimCall> LoggedCalls()
+{
+    std::vector<ZorviSimCall> calls;
+    ZorviSimCall call;
+    for (int i = 0; zorvi_sim_get_call(i, &call) == 0; ++i)
+        calls.push_back(call);
+    return calls;
+}
+
+std::vector<ZorviSimCall> LoggedCalls(const char* pszInterface)
+{
+    std::vector<ZorviSimCall> calls;
+    for (const ZorviSimCall& call : LoggedCalls())
+        if (std::string(call.szInterface) == pszInterface)
+            calls.push_back(call);
+    return calls;
+}
+
+std::vector<ZorviSimCall> LoggedCalls(const char* pszInterface, int nPosition)
+{
+    std::vector<ZorviSimCall> calls;
+    for (const ZorviSimCall& call : LoggedCalls(pszInterface))
+        if (call.nPosition == nPosition)
+            calls.push_back(call);
+    return calls;
+}
+
+std::vector<int> Positions(const std::vector<ZorviSimCall>& calls)
+{
+    std::vector<int> positions;
+    for (const ZorviSimCall& call : calls)
+        positions.push_back(call.nPosition);
+    return positions;
+}
+
+std::string LogText()
+{
+    char cNothing = 0;
+    int nLength = zorvi_sim_get_log(&cNothing, 1);
+    std::string strLog(nLength + 1, '\0');
+    zorvi_sim_get_log(&strLog[0], nLength + 1);
+    strLog.resize(nLength);
+    return strLog;
+}
+
+ZorviSimCtrlState CtrlState(const char* pszName)
+{
+    ZorviSimCtrlState state = {};
+    EXPECT_EQ(0, zorvi_sim_get_state(pszName, &state)) << pszName;
+    return state;
+}
+
+void SkinTest::SetUp()
+{
+    zorvi_sim_reset();
+}
+
+void SkinTest::TearDown()
+{
+    EXPECT_EQ(0, zorvi_sim_violation_count()) << LogText();
+    zorvi_sim_clear_scripts();
+}
+
+DUIRes* SkinTest::OpenSkin(const std::string& strLayoutText)
+{
+    static int s_nSkin = 0;
+    std::wstring wstrBase = m_folder.Path() + L"skin" + std::to_wstring(++s_nSkin);
+    EXPECT_TRUE(WriteTextFile(wstrBase + L".dui", strLayoutText));
+    EXPECT_TRUE(WriteTextFile(wstrBase + L".skn", ""));
+    DUIRes* pRes = _OpenSkinW((wstrBase + L".dui").c_str(), (wstrBase + L".skn").c_str(), 0, 0, 0);
+    EXPECT_NE(nullptr, pRes);
+    zorvi_sim_reset();
+    return pRes;
+}

@@ -1,0 +1,57 @@
+// Skins of the tests' own on the skin stand-in: layout text written to a
+// temporary folder, an owner window that keeps the notifications it gets,
+// and the stand-in's call log.
+#pragma once
+#include "DuiInterface.h"
+#include "TestSupport.h"
+#include "zorvi_sim.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A notification as the owner window received it.
+struct Notification {
+    UINT uMsg;
+    WPARAM wParam;
+    LPARAM lParam;
+    unsigned long ulVirtualKey; // of a WM_DUI_HOTKEY, read while it was handled
+};
+
+// A top-level window without frame that records the skin's notifications.
+class OwnerWindow {
+public:
+    explicit OwnerWindow(int nWidth = 320, int nHeight = 200);
+    ~OwnerWindow();
+    HWND Handle() const { return m_hWnd; }
+    SIZE Size() const;
+    std::vector<Notification> notifications;
+
+private:
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+    HWND m_hWnd;
+};
+
+// The calls logged since the last reset.
+std::vector<ZorviSimCall> LoggedCalls();
+// Calls of one interface, in log order.
+std::vector<ZorviSimCall> LoggedCalls(const char* pszInterface);
+// Calls at one position of one interface, in log order.
+std::vector<ZorviSimCall> LoggedCalls(const char* pszInterface, int nPosition);
+std::vector<int> Positions(const std::vector<ZorviSimCall>& calls);
+std::string LogText();
+ZorviSimCtrlState CtrlState(const char* pszName);
+
+// Every case starts with an empty log and no scripts, and ends with no call
+// that broke the selection rule.
+class SkinTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Opens a skin whose layout file holds the text (and an empty skin file).
+    DUIRes* OpenSkin(const std::string& strLayoutText);
+
+    TempFolder m_folder;
+};

@@ -1,0 +1,25 @@
+// A position the contract does not name ends the process with a line naming
+// the interface and the position.
+#include "SkinTestSupport.h"
+
+namespace {
+
+class OutOfContract : public ShippedLayout {};
+
+TEST_F(OutOfContract, PositionsOutsideTheContractEndTheProcess)
+{
+    CtrlRecord* pTitle = Ctrl(L"stcTitle");
+    CtrlRecord* pOk = Ctrl(L"btnEnter");
+    EXPECT_EXIT(CallAt(pTitle->pDUICtrl, 200), ::testing::ExitedWithCode(ZORVI_SIM_EXIT_OUT_OF_CONTRACT),
+                "DUICtrl of class Static: position 200 is outside the contract");
+    // Position 2 releases a COM object; the library's objects are not released.
+    EXPECT_EXIT(CallAt(m_pForm, 2), ::testing::ExitedWithCode(ZORVI_SIM_EXIT_OUT_OF_CONTRACT),
+                "DirectUI: position 2 is outside the contract");
+    // A slider's operation called on a button.
+    Select(pOk);
+    EXPECT_EXIT(CallAt(pOk->pDUICtrl, pos::kSetPos, 5, static_cast<VARIANT_BOOL*>(nullptr)),
+                ::testing::ExitedWithCode(ZORVI_SIM_EXIT_OUT_OF_CONTRACT),
+                "DUICtrl of class Button: position 284 is outside the contract");
+}
+
+} // namespace

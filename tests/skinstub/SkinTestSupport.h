@@ -1,0 +1,67 @@
+// Owner windows and a layout built on one, for the stand-in's tests.
+#pragma once
+#include "SkinCaller.h"
+#include "zorvi_sim.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The shipped skin files, as the build places them.
+std::wstring ShippedThemes();
+
+// A notification as the owner window received it.
+struct Received {
+    UINT uMsg;
+    WPARAM wParam;
+    LPARAM lParam;
+    DWORD dwKey;      // the key of a hot-key notification, read while it is handled
+    DWORD dwThreadId; // the thread that handled it
+};
+
+// A top-level window that keeps every notification it receives; the hook
+// runs while a notification is handled.
+class OwnerWindow {
+public:
+    explicit OwnerWindow(int nWidth = 480, int nHeight = 300);
+    ~OwnerWindow();
+    HWND Handle() const { return m_hWnd; }
+    std::vector<Received> received;
+    std::function<void(UINT, WPARAM, LPARAM)> onNotify;
+
+private:
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+    HWND m_hWnd;
+};
+
+// The shipped layout "ConfAudioSettingDui" on a fresh owner window.
+class ShippedLayout : public ::testing::Test {
+protected:
+    void SetUp() override;
+    // The control's record, as the component finds it: by name, then by handle.
+    CtrlRecord* Ctrl(const std::wstring& wstrName);
+    // Selects the control on its own interface; the next call acts on it.
+    static void Select(const CtrlRecord* pCtrl);
+    static std::wstring CtrlType(const CtrlRecord* pCtrl);
+    static int CurSel(const CtrlRecord* pCtrl);
+    static std::wstring ComboText(const CtrlRecord* pCtrl);
+    static ZorviSimCtrlState State(const char* pszName);
+    static int Violations() { return zorvi_sim_violation_count(); }
+
+    void* m_pRes = nullptr;
+    std::unique_ptr<OwnerWindow> m_owner;
+    void* m_pForm = nullptr;
+};
+
+// A skin from the given layout text (and an empty skin file) in a
+// temporary folder; null when it did not open.
+void* OpenSkinText(const std::string& strLayouts);
+void* CreateForm(void* pRes, const std::wstring& wstrLayout, HWND hOwner);
+// The whole text of a test export that copies text and gives its length.
+std::string WholeText(int(__cdecl* pfnGet)(char*, int));
+inline std::string Diagnostics()
+{
+    return WholeText(zorvi_sim_get_diagnostics);
+}
