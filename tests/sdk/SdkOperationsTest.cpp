@@ -74,6 +74,24 @@ TEST_F(SdkOperations, FailureWritesOneLineWithTheNameOfTheResult)
     }
 }
 
+// The failure line is the operation's own: its prefix names the operation.
+TEST_F(SdkOperations, FailureLineNamesTheOperation)
+{
+    for (const SdkOperationCase& c : SdkOperationCases()) {
+        SCOPED_TRACE(c.strName);
+        vako_sim_reset();
+        ScriptOneDeviceOfEachType();
+        vako_sim_set_result(c.pszEntry, TEST_FAILURE_CODE);
+        TraceCapture trace;
+        c.pfnCall(m_sdk);
+        std::vector<TraceLine> lines = trace.WithMessage(c.strFailureMessage);
+        ASSERT_EQ(1u, lines.size()) << trace.Dump();
+        std::string strOperation = c.strName.substr(0, c.strName.find_first_of(" ("));
+        EXPECT_EQ(0u, lines[0].strText.find("[CLIENT::ConfCommon]CAudioSDK::" + strOperation + "("))
+            << lines[0].strText;
+    }
+}
+
 TEST_F(SdkOperations, MissingEntryGivesTheRefusedResultWithoutALine)
 {
     for (const SdkOperationCase& c : SdkOperationCases()) {
