@@ -124,6 +124,60 @@ TEST(UpdatePipe, AlwaysBusyServiceTimesOutAtTheDeadline)
     EXPECT_TRUE(server.Messages().empty());
 }
 
+// The client waits for a busy service at most its deadline in all. A service
+// that frees its instance and takes it again at once, over and over, wakes
+// every wait; a fresh wait per retry would go on until the service listens.
+TEST(UpdatePipe, DeadlineHoldsAcrossRepeatedWakeUps)
+{
+    for (int nAttempt = 0; nAttempt < 5; ++nAttempt) {
+        UpdatePipeServer server(PipeMode::FreesAndRetakes, 4000, 40);
+        ASSERT_TRUE(server.Start());
+        TraceCapture trace(2);
+        UpdatePipeMessage message = MessageWithText(L"Audio|Mic_Volume|80|");
+        int nResult = SendToTiskelUpdateFile(&message, 400);
+        // A client that got in between a free and a retake proves nothing.
+        if (nResult == 0 && server.WaitForMessages(1, 5000) && server.MessagesWhileBusy() == 1)
+            continue;
+        EXPECT_EQ(-1, nResult);
+        EXPECT_EQ(1u, trace.WithMessage(TIMEOUT_LINE).size()) << trace.Dump();
+        server.Stop();
+        EXPECT_TRUE(server.Messages().empty());
+        return;
+    }
+    FAIL() << "the client got in between a free and a retake in every attempt";
+}
+
+// The client lets the service learn who sends, never act as the sender: its
+// connection allows identification only. Checked only where the platform
+// gives a server the level that each client asked for.
+TEST(UpdatePipe, ServiceCanOnlyIdentifyTheClient)
+{
+    UpdatePipeServer server(PipeMode::Free);
+    server.ProbeImpersonation();
+    ASSERT_TRUE(server.Start());
+    // Two plain clients: one with the platform's default level, one asking
+    // for identification only.
+    for (DWORD dwFlags : {DWORD(0), DWORD(SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION)}) {
+        HANDLE hPipe = CreateFileW(update_service::PIPE_NAME, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                   dwFlags, nullptr);
+        ASSERT_NE(INVALID_HANDLE_VALUE, hPipe);
+        UpdatePipeMessage message = MessageWithText(L"probe");
+        DWORD dwWritten = 0;
+        WriteFile(hPipe, &message, sizeof(message), &dwWritten, nullptr);
+        CloseHandle(hPipe);
+        ASSERT_TRUE(server.WaitForMessages(server.Messages().size() + 1, 5000));
+    }
+    UpdatePipeMessage message = MessageWithText(L"Audio|Mic_Volume|80|");
+    ASSERT_EQ(0, SendToTiskelUpdateFile(&message));
+    ASSERT_TRUE(server.WaitForMessages(3, 5000));
+    std::vector<int> levels = server.ImpersonationLevels();
+    ASSERT_EQ(3u, levels.size());
+    if (levels[0] == levels[1])
+        GTEST_SKIP() << "the platform gives every client's token the level " << levels[0];
+    EXPECT_EQ(SecurityIdentification, levels[1]);
+    EXPECT_EQ(SecurityIdentification, levels[2]);
+}
+
 TEST(UpdatePipe, NullMessageIsRefused)
 {
     TraceCapture trace(2);
