@@ -15,7 +15,3 @@ double GetScreenResolutionTimes();
 // The two rules on given desktop metrics, as ten-thousandths.
 int ScreenRateFromDpi(int nDpi);
 int ScreenRateFromResolution(int nWidth, int nHeight);
-
-// The factor is first computed while the module that includes this header
-// initialises its global constants, before its entry point runs.
-[[maybe_unused]] static const double g_dScreenRateAtLoad = GetScreenResolutionTimes();

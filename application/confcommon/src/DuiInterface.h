@@ -7,9 +7,11 @@
 // written back. Positions are counted from 0 and are written once, in the
 // tables below; one helper makes every call by position.
 #pragma once
-// Every module that uses the skin has the screen scale factor computed while
-// it loads.
 #include "ConfScreenScale.h"
+
+// The screen scale factor is first computed while a module that uses the
+// skin initialises its global constants, before its entry point runs.
+[[maybe_unused]] static const double g_dScreenRateAtLoad = GetScreenResolutionTimes();
 
 #include <windows.h>
 #include <oleauto.h>
