@@ -88,6 +88,31 @@ void ControllerHarness::Join(uint32_t confHandle, const char* pszReadyText)
     Send(1031, reinterpret_cast<WPARAM>(pszReadyText));
 }
 
+void ControllerHarness::AnswerConfFlags(unsigned int nFlags)
+{
+    m_ComMgr.SetAnswer(CONFMGR_ID, 6267, [nFlags](const confhost::HostCommand& cmd) {
+        *reinterpret_cast<unsigned int*>(cmd.wParam) = nFlags;
+        return 0;
+    });
+}
+
+void ControllerHarness::AnswerSettings(int nValue)
+{
+    m_ComMgr.SetAnswer(CONFMGR_ID, 6139, [this, nValue](const confhost::HostCommand& cmd) {
+        m_vecSettingsAsked.push_back(reinterpret_cast<const wchar_t*>(cmd.wParam));
+        confhost::ComMgr::CopyAnswer(cmd, &nValue, sizeof(nValue));
+        return 0;
+    });
+}
+
+void ControllerHarness::AnswerParamText(const std::wstring& wstrText)
+{
+    m_ComMgr.SetAnswer(CONFMGR_ID, 7020, [wstrText](const confhost::HostCommand& cmd) {
+        *reinterpret_cast<std::wstring*>(cmd.lParam) = wstrText;
+        return 0;
+    });
+}
+
 std::vector<std::string> ControllerHarness::SdkCalls() const
 {
     return Lines(SimLog().substr(m_nSdkLogMark));

@@ -33,6 +33,14 @@ public:
     // conference type 0, so starts its audio.
     void Join(uint32_t confHandle, const char* pszReadyText);
 
+    // Answers of the conference manager: the conference flags (6267), every
+    // setting asked by name (6139, the names kept in m_vecSettingsAsked) and
+    // the audio parameter text (7020).
+    void AnswerConfFlags(unsigned int nFlags);
+    void AnswerSettings(int nValue);
+    void AnswerParamText(const std::wstring& wstrText);
+    std::vector<std::wstring> m_vecSettingsAsked;
+
     // The SDK calls and the host commands since the last ClearLogs.
     std::vector<std::string> SdkCalls() const;
     std::vector<std::string> SdkCallsOf(const std::string& strEntry) const;
