@@ -20,6 +20,15 @@ int CopyBytes(const std::vector<uint8_t>& bytes, void* pBuffer, int nSize)
     return static_cast<int>(n);
 }
 
+void CopyText(const std::string& strText, char* pszBuffer, int nSize)
+{
+    if (pszBuffer == nullptr || nSize <= 0)
+        return;
+    size_t n = std::min(strText.size(), static_cast<size_t>(nSize - 1));
+    memcpy(pszBuffer, strText.data(), n);
+    pszBuffer[n] = '\0';
+}
+
 } // namespace
 
 extern "C" {
@@ -35,11 +44,19 @@ void __cdecl vako_sim_reset()
         sim.ulLevel[nType] = 0;
     }
     sim.results.clear();
-    sim.strLog.clear();
+    sim.queuedResults.clear();
+    sim.calls.clear();
     sim.callCounts.clear();
     sim.lastParam.clear();
-    sim.lastData.clear();
+    sim.sentData.clear();
     sim.callbacks.clear();
+    sim.holds.clear();
+    sim.entryEvents.clear();
+    for (const SimPostedEvent& posted : sim.postedEvents)
+        sim.pendingTickets.erase(posted.nTicket);
+    sim.postedEvents.clear();
+    ++sim.nGeneration;
+    sim.changed.notify_all();
 }
 
 void __cdecl vako_sim_set_devices(int nType, int nCount, const char* const* ppszNames, const uint32_t* pIds)
@@ -71,6 +88,15 @@ void __cdecl vako_sim_set_result(const char* pszEntry, int32_t nResult)
     sim.results[pszEntry] = nResult;
 }
 
+void __cdecl vako_sim_queue_result(const char* pszEntry, int32_t nResult)
+{
+    if (pszEntry == nullptr)
+        return;
+    SimState& sim = Sim();
+    std::lock_guard<std::mutex> lock(sim.mutex);
+    sim.queuedResults[pszEntry].push_back(nResult);
+}
+
 void __cdecl vako_sim_set_volume(int nType, uint32_t ulVolume)
 {
     if (!ValidType(nType))
@@ -100,14 +126,35 @@ void __cdecl vako_sim_set_level(int nType, uint32_t ulLevel)
 
 int __cdecl vako_sim_get_log(char* pszBuffer, int nSize)
 {
+    std::string strLog;
+    {
+        SimState& sim = Sim();
+        std::lock_guard<std::mutex> lock(sim.mutex);
+        for (const SimCallRecord& call : sim.calls)
+            strLog += call.strLine + '\n';
+    }
+    CopyText(strLog, pszBuffer, nSize);
+    return static_cast<int>(strLog.size());
+}
+
+int __cdecl vako_sim_total_calls()
+{
     SimState& sim = Sim();
     std::lock_guard<std::mutex> lock(sim.mutex);
-    if (pszBuffer != nullptr && nSize > 0) {
-        size_t n = std::min(sim.strLog.size(), static_cast<size_t>(nSize - 1));
-        memcpy(pszBuffer, sim.strLog.data(), n);
-        pszBuffer[n] = '\0';
-    }
-    return static_cast<int>(sim.strLog.size());
+    return static_cast<int>(sim.calls.size());
+}
+
+int __cdecl vako_sim_get_call(int nIndex, char* pszLine, int nSize, uint32_t* pConfHandle)
+{
+    SimState& sim = Sim();
+    std::lock_guard<std::mutex> lock(sim.mutex);
+    if (nIndex < 0 || static_cast<size_t>(nIndex) >= sim.calls.size())
+        return -1;
+    const SimCallRecord& call = sim.calls[nIndex];
+    CopyText(call.strLine, pszLine, nSize);
+    if (pConfHandle != nullptr)
+        *pConfHandle = call.bHasHandle ? call.confHandle : 0;
+    return call.bHasHandle ? 1 : 0;
 }
 
 int __cdecl vako_sim_call_count(const char* pszEntry)
@@ -131,7 +178,33 @@ int __cdecl vako_sim_get_last_data(void* pBuffer, int nSize)
 {
     SimState& sim = Sim();
     std::lock_guard<std::mutex> lock(sim.mutex);
-    return CopyBytes(sim.lastData, pBuffer, nSize);
+    if (sim.sentData.empty())
+        return 0;
+    return CopyBytes(sim.sentData.back().payload, pBuffer, nSize);
+}
+
+int __cdecl vako_sim_data_count()
+{
+    SimState& sim = Sim();
+    std::lock_guard<std::mutex> lock(sim.mutex);
+    return static_cast<int>(sim.sentData.size());
+}
+
+int __cdecl vako_sim_get_data(int nIndex, VakoSimDataMessage* pMessage)
+{
+    SimState& sim = Sim();
+    std::lock_guard<std::mutex> lock(sim.mutex);
+    if (pMessage == nullptr || nIndex < 0 || static_cast<size_t>(nIndex) >= sim.sentData.size())
+        return -1;
+    const SimSentData& sent = sim.sentData[nIndex];
+    uint8_t value[4] = {0, 0, 0, 0};
+    CopyBytes(sent.payload, value, sizeof(value));
+    pMessage->confHandle = sent.confHandle;
+    pMessage->destUserID = sent.destUserID;
+    pMessage->msgType = sent.msgType;
+    pMessage->nLength = static_cast<uint32_t>(sent.payload.size());
+    pMessage->nValue = value[0] | (value[1] << 8) | (value[2] << 16) | (static_cast<uint32_t>(value[3]) << 24);
+    return 0;
 }
 
 int __cdecl vako_sim_fire_event(uint32_t confHandle, uint32_t msgId, uint32_t param1, uint32_t param2, void* pVoid,
@@ -141,11 +214,7 @@ int __cdecl vako_sim_fire_event(uint32_t confHandle, uint32_t msgId, uint32_t pa
     {
         SimState& sim = Sim();
         std::lock_guard<std::mutex> lock(sim.mutex);
-        auto it = sim.callbacks.find(confHandle);
-        if (it != sim.callbacks.end())
-            pfn = it->second;
-        else if (!sim.callbacks.empty())
-            pfn = sim.callbacks.begin()->second;
+        pfn = FindCallback(sim, confHandle);
     }
     if (pfn == nullptr)
         return -1;

@@ -3,6 +3,8 @@
 #pragma once
 #include "HostContract.h"
 
+#include <atomic>
+
 namespace confhost {
 
 const unsigned int HOST_COM_IID_ATTENDEE = 0x20000;
@@ -11,9 +13,17 @@ const unsigned int HOST_CMD_GET_ATTENDEE_MGR = 14013;
 class Attendee : public IAttendee {
 public:
     void Reserved1() override {}
-    bool IsHost() override { return m_bHost; }
+    bool IsHost() override
+    {
+        ++m_nIsHostCalls;
+        return m_bHost;
+    }
     void Reserved3() override {}
-    bool IsPresenter() override { return m_bPresenter; }
+    bool IsPresenter() override
+    {
+        ++m_nIsPresenterCalls;
+        return m_bPresenter;
+    }
     void Reserved5() override {}
     void Reserved6() override {}
     void Reserved7() override {}
@@ -25,9 +35,13 @@ public:
     void Reserved13() override {}
     unsigned int GetUserID() override { return m_nUserID; }
 
-    bool m_bHost = false;
-    bool m_bPresenter = false;
-    unsigned int m_nUserID = 0;
+    // Set by a test, read by the component on any thread.
+    std::atomic<bool> m_bHost{false};
+    std::atomic<bool> m_bPresenter{false};
+    std::atomic<unsigned int> m_nUserID{0};
+    // How often the component asked.
+    std::atomic<int> m_nIsHostCalls{0};
+    std::atomic<int> m_nIsPresenterCalls{0};
 };
 
 class AttendeeMgr : public IAttendeeMgr {
@@ -40,8 +54,8 @@ public:
     IAttendee* GetNative() override;
 
     Attendee m_Native;
-    bool m_bNativeKnown = true; // false: GetNative returns null
-    int m_nGetNativeCalls = 0;
+    std::atomic<bool> m_bNativeKnown{true}; // false: GetNative returns null
+    std::atomic<int> m_nGetNativeCalls{0};
 };
 
 class AttendeeComponent : public HostComponent {
@@ -52,7 +66,7 @@ public:
                  unsigned int nDataLen) override;
 
     AttendeeMgr m_Mgr;
-    bool m_bAnswersMgr = true;
+    std::atomic<bool> m_bAnswersMgr{true};
 };
 
 } // namespace confhost

@@ -1,11 +1,15 @@
 // The host's component manager: routes commands to the components
-// registered by id, logs every command, and lets a test script answers.
+// registered by id, logs every command with copies of the records and texts
+// it points to, and lets a test script answers. Safe when several threads
+// send commands at once.
 #pragma once
 #include "HostContract.h"
 #include "HostTextResourceMgr.h"
 
 #include <functional>
 #include <map>
+#include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,18 +17,38 @@ namespace confhost {
 
 // One command as it reached the manager.
 struct HostCommand {
-    unsigned int nSenderID;
-    unsigned int nTargetID;
-    unsigned int nCmdID;
-    WPARAM wParam;
-    LPARAM lParam;
-    void* pData;
-    unsigned int nDataLen;
+    unsigned int nSenderID = 0;
+    unsigned int nTargetID = 0;
+    unsigned int nCmdID = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+    void* pData = nullptr;
+    unsigned int nDataLen = 0;
+
+    unsigned long nSeq = 0;      // 1 for the first command the manager saw, then counting
+    unsigned long nStamp = 0;    // the stamp source's value when the command arrived
+    unsigned long nThreadID = 0; // the thread that sent it
+    // Copied during the call: 6139 the setting's name; 18011 the tip's text;
+    // 7020 the text the host answered.
+    std::wstring wstrText;
+    // Copied before the command was answered: 6144 the 8-byte status record,
+    // 11017 and 11018 the 16-byte negotiation record, 6147 and 6267 the
+    // 4-byte value preset at wParam, 6139 the 4 bytes preset at the data
+    // pointer (when the length allows).
+    std::vector<unsigned char> vecRecord;
+
+    // The record viewed as its type; zero when fewer bytes were copied.
+    HostUserAudioStatus UserAudioStatus() const;
+    HostNegotiateResult NegotiateResult() const;
+    // The preset 32-bit value; -1 when none was copied.
+    long long PresetValue() const;
 };
 
-// A scripted answer: may write through the command's data pointer; its
-// result is what SendComCmd returns.
+// A scripted answer: may write through the command's pointers; its result
+// is what SendComCmd returns.
 using ScriptedAnswer = std::function<int(const HostCommand& cmd)>;
+// The stamp given to each command (see HostCommand::nStamp).
+using StampSource = std::function<unsigned long()>;
 
 class ComMgr : public IComMgr {
 public:
@@ -57,21 +81,33 @@ public:
         });
     }
     void ClearAnswers();
+    // Stamps every command from now on (null: stamp 0); for instance with
+    // the number of SDK calls made so far, to put both logs in one order.
+    void SetStampSource(StampSource source);
 
+    // The log itself: read it only while no thread may be sending.
     const std::vector<HostCommand>& Commands() const { return m_vecCommands; }
+    // A copy of the log, safe while other threads send.
+    std::vector<HostCommand> CommandsSnapshot() const;
     // The commands sent to one target (and with one id, when nCmdID is not 0).
     std::vector<HostCommand> CommandsTo(unsigned int nTargetID, unsigned int nCmdID = 0) const;
-    void ClearCommands() { m_vecCommands.clear(); }
+    void ClearCommands();
 
     // Copies at most nDataLen bytes of the answer into the command's buffer.
     static void CopyAnswer(const HostCommand& cmd, const void* pAnswer, unsigned int nAnswerLen);
 
 private:
+    void Log(HostCommand& cmd);
+    void KeepAnswerText(const HostCommand& cmd);
+
     TextResourceMgr m_TextResMgr;
     TextResourceMgr* m_pTextResMgr;
+    mutable std::mutex m_mutex;
     std::map<unsigned int, HostComponent*> m_mapComponents;
     std::map<unsigned int, ComponentView*> m_mapControllers;
     std::map<std::pair<unsigned int, unsigned int>, ScriptedAnswer> m_mapAnswers;
+    StampSource m_stampSource;
+    unsigned long m_nLastSeq = 0;
     std::vector<HostCommand> m_vecCommands;
 };
 

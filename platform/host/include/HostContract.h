@@ -4,6 +4,7 @@
 #pragma once
 #include <windows.h>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace confhost {
@@ -42,6 +43,37 @@ static_assert(offsetof(ComCreateInfo, pComCtrl) == 68, "controller at 68");
 static_assert(sizeof(ComCreateInfo) == 76, "ComCreateInfo is 76 bytes");
 
 class TextResourceMgr;
+
+// Records that commands to the host point to.
+// Microphone status of one participant, 8 bytes (command 6144, wParam).
+struct HostUserAudioStatus {
+    uint32_t nUserID;
+    uint32_t nStatus; // 0 no microphone, 1 closed, 2 open
+};
+static_assert(offsetof(HostUserAudioStatus, nStatus) == 4, "status at 4");
+static_assert(sizeof(HostUserAudioStatus) == 8, "HostUserAudioStatus is 8 bytes");
+
+// Result of a codec negotiation, 16 bytes (commands 11017 and 11018, wParam).
+struct HostNegotiateResult {
+    uint32_t nResult;
+    uint32_t nParam2;
+    uint32_t nReason;
+    uint32_t nReserved;
+};
+static_assert(offsetof(HostNegotiateResult, nParam2) == 4, "second parameter at 4");
+static_assert(offsetof(HostNegotiateResult, nReason) == 8, "reason at 8");
+static_assert(offsetof(HostNegotiateResult, nReserved) == 12, "reserved at 12");
+static_assert(sizeof(HostNegotiateResult) == 16, "HostNegotiateResult is 16 bytes");
+
+// Commands whose pointed-to records or texts the host reads.
+const unsigned int HOST_CMD_GET_CONFIG_VALUE = 6139;     // wParam: setting name; data: int answer
+const unsigned int HOST_CMD_USER_AUDIO_STATUS = 6144;    // wParam: HostUserAudioStatus
+const unsigned int HOST_CMD_GET_PRE_VOICE_TYPE = 6147;   // wParam: int answer
+const unsigned int HOST_CMD_GET_CONF_FLAGS = 6267;       // wParam: int answer
+const unsigned int HOST_CMD_GET_AUDIO_PARAM_TEXT = 7020; // lParam: std::wstring answer
+const unsigned int HOST_CMD_MGWVA_NEGOTIATE_RESULT = 11017; // wParam: HostNegotiateResult
+const unsigned int HOST_CMD_NEGOTIATE_RESULT = 11018;    // wParam: HostNegotiateResult
+const unsigned int HOST_CMD_SHOW_TIPS = 18011;           // wParam: std::wstring text
 
 // The component manager as components see it.
 class IComMgr {
