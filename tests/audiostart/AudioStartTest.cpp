@@ -74,8 +74,8 @@ TEST(AudioParamRecord, FieldsOfBothMixingMethods)
     for (int nMix : {1, 2}) {
         SCOPED_TRACE("mix " + std::to_string(nMix));
         ControllerHarness h;
-        h.AnswerSettings(7);
-        h.AnswerParamText(L"server=a");
+        h.m_ConfMgr.AnswerConfigValue(L"speak_interval", 7);
+        h.m_ConfMgr.AnswerAudioParamText(L"server=a");
         TraceCapture trace;
         h.Join(CONF_A, nMix == 1 ? MIX1_READY : MIX2_READY);
         ASSERT_EQ(1u, h.SdkCallsOf("vako_conf_audio_setparam").size());
@@ -99,7 +99,7 @@ TEST(AudioParamRecord, FieldsOfBothMixingMethods)
         EXPECT_EQ("server=a", param.Text(824, 128, &bZeroFilled));
         EXPECT_TRUE(bZeroFilled);
         EXPECT_EQ(nMix == 1 ? std::vector<std::wstring>{L"speak_interval"} : std::vector<std::wstring>(),
-                  h.m_vecSettingsAsked);
+                  h.SettingsAsked());
         EXPECT_EQ(nMix == 1 ? 1u : 0u,
                   trace.WithMessage("CAudioCtrl::SetAudioParam ==> the speaker timer interval is 7s").size());
         EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::SetAudioParam ==> the AudioParam set").size());
@@ -112,6 +112,7 @@ TEST(AudioParamRecord, FieldsOfBothMixingMethods)
         ASSERT_EQ(1u, vecText.size());
         EXPECT_EQ(0u, vecText[0].wParam);
         EXPECT_NE(0, vecText[0].lParam);
+        EXPECT_EQ(L"server=a", vecText[0].wstrText);
     }
 }
 
@@ -134,7 +135,7 @@ TEST(AudioParamRecord, HostTextOfAtMost126Bytes)
         const std::wstring wstrText = std::wstring(c.nAscii, L'h') + c.pwszTail;
         SCOPED_TRACE(std::to_string(ToUtf8(wstrText).size()) + " bytes");
         ControllerHarness h;
-        h.AnswerParamText(wstrText);
+        h.m_ConfMgr.AnswerAudioParamText(wstrText);
         h.Join(CONF_A, MIX2_READY);
         ParamBytes param;
         bool bZeroFilled = false;

@@ -244,8 +244,8 @@ TEST(Classroom, PresenterSpeaksOnlyWhileTheSettingIsZero)
         SCOPED_TRACE("flags " + std::to_string(c.nFlags) + ", VorloLVC " + std::to_string(c.nVorloLVC) +
                      ", presenter " + std::to_string(c.bPresenter) + ", mic_status " + std::to_string(c.nMicStatus));
         ControllerHarness h;
-        h.AnswerConfFlags(c.nFlags);
-        h.AnswerSettings(c.nVorloLVC);
+        h.m_ConfMgr.AnswerConfFlags(static_cast<int>(c.nFlags));
+        h.m_ConfMgr.AnswerConfigValue(L"VorloLVC", c.nVorloLVC);
         h.Native().m_bPresenter = c.bPresenter;
         const std::string strText = "1," + std::to_string(c.nMicStatus) + ",4,1";
         TraceCapture trace;
@@ -253,14 +253,13 @@ TEST(Classroom, PresenterSpeaksOnlyWhileTheSettingIsZero)
         EXPECT_EQ((c.nFlags & CLASSROOM_FLAG) != 0, h.Ctrl().m_bVorloMode);
         EXPECT_EQ(c.nPrivilege, h.Ctrl().micprivilege);
         if (c.bSettingAsked) {
-            EXPECT_EQ(std::vector<std::wstring>{L"VorloLVC"}, h.m_vecSettingsAsked);
+            EXPECT_EQ(std::vector<std::wstring>{L"VorloLVC"}, h.SettingsAsked());
             EXPECT_EQ(c.nVorloLVC, h.Ctrl().m_nVorloLVC);
             EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::ControlVorloLvcMic==> VorloLVC  = " +
                                             std::to_string(c.nVorloLVC)).size()) << trace.Dump();
-            const int nPresenterAsked = c.nVorloLVC == 0 ? 1 : 0;
-            EXPECT_EQ(nPresenterAsked, h.m_Attendee.m_Mgr.m_nGetNativeCalls - 1) << "GetNative beyond the user id";
+            EXPECT_EQ(c.nVorloLVC == 0 ? 1 : 0, h.Native().m_nIsPresenterCalls.load());
         } else {
-            EXPECT_TRUE(h.m_vecSettingsAsked.empty());
+            EXPECT_TRUE(h.SettingsAsked().empty());
         }
     }
 }
@@ -269,14 +268,17 @@ TEST(Classroom, PresenterSpeaksOnlyWhileTheSettingIsZero)
 TEST(Classroom, UnansweredSettingKeepsTheEarlierValue)
 {
     ControllerHarness h;
-    h.AnswerConfFlags(CLASSROOM_FLAG);
+    h.m_ConfMgr.AnswerConfFlags(CLASSROOM_FLAG);
     h.Ctrl().m_nVorloLVC = 3;
     h.Native().m_bPresenter = true;
     h.Send(1031, reinterpret_cast<WPARAM>("1,1,4,1"));
     EXPECT_EQ(3, h.Ctrl().m_nVorloLVC);
     EXPECT_EQ(0, h.Ctrl().micprivilege);
-    EXPECT_EQ(1u, h.Sent(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_GET_CONFIG_VALUE).size());
-    EXPECT_EQ(4u, h.Sent(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_GET_CONFIG_VALUE)[0].nDataLen);
+    std::vector<confhost::HostCommand> vecAsked = h.Sent(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_GET_CONFIG_VALUE);
+    ASSERT_EQ(1u, vecAsked.size());
+    EXPECT_EQ(L"VorloLVC", vecAsked[0].wstrText);
+    EXPECT_EQ(4u, vecAsked[0].nDataLen);
+    EXPECT_EQ(3, vecAsked[0].PresetValue());
 }
 
 // ---- naming, switching and switching off conferences ----

@@ -55,6 +55,7 @@ ControllerHarness::ControllerHarness()
     RemoveBesideProgram(L"confaudio.ini");
     WriteConfig(L"[Audio]\r\n");
     m_ComMgr.RegisterComponent(confhost::HOST_COM_IID_ATTENDEE, &m_Attendee);
+    m_ComMgr.RegisterComponent(CONFMGR_ID, &m_ConfMgr);
     m_pCtrl.reset(new CAudioCtrl());
     ComCreateInfo createInfo = {};
     createInfo.pIComMgr = AsComponentMgr(m_ComMgr);
@@ -88,29 +89,12 @@ void ControllerHarness::Join(uint32_t confHandle, const char* pszReadyText)
     Send(1031, reinterpret_cast<WPARAM>(pszReadyText));
 }
 
-void ControllerHarness::AnswerConfFlags(unsigned int nFlags)
+std::vector<std::wstring> ControllerHarness::SettingsAsked() const
 {
-    m_ComMgr.SetAnswer(CONFMGR_ID, 6267, [nFlags](const confhost::HostCommand& cmd) {
-        *reinterpret_cast<unsigned int*>(cmd.wParam) = nFlags;
-        return 0;
-    });
-}
-
-void ControllerHarness::AnswerSettings(int nValue)
-{
-    m_ComMgr.SetAnswer(CONFMGR_ID, 6139, [this, nValue](const confhost::HostCommand& cmd) {
-        m_vecSettingsAsked.push_back(reinterpret_cast<const wchar_t*>(cmd.wParam));
-        confhost::ComMgr::CopyAnswer(cmd, &nValue, sizeof(nValue));
-        return 0;
-    });
-}
-
-void ControllerHarness::AnswerParamText(const std::wstring& wstrText)
-{
-    m_ComMgr.SetAnswer(CONFMGR_ID, 7020, [wstrText](const confhost::HostCommand& cmd) {
-        *reinterpret_cast<std::wstring*>(cmd.lParam) = wstrText;
-        return 0;
-    });
+    std::vector<std::wstring> vecNames;
+    for (const confhost::HostCommand& cmd : Sent(CONFMGR_ID, 6139))
+        vecNames.push_back(cmd.wstrText);
+    return vecNames;
 }
 
 std::vector<std::string> ControllerHarness::SdkCalls() const

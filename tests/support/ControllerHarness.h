@@ -5,6 +5,7 @@
 #include "AudioCtrl.h"
 #include "HostAttendee.h"
 #include "HostComMgr.h"
+#include "HostConfMgr.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,13 +34,8 @@ public:
     // conference type 0, so starts its audio.
     void Join(uint32_t confHandle, const char* pszReadyText);
 
-    // Answers of the conference manager: the conference flags (6267), every
-    // setting asked by name (6139, the names kept in m_vecSettingsAsked) and
-    // the audio parameter text (7020).
-    void AnswerConfFlags(unsigned int nFlags);
-    void AnswerSettings(int nValue);
-    void AnswerParamText(const std::wstring& wstrText);
-    std::vector<std::wstring> m_vecSettingsAsked;
+    // The names of the settings asked of the conference manager (6139).
+    std::vector<std::wstring> SettingsAsked() const;
 
     // The SDK calls and the host commands since the last ClearLogs.
     std::vector<std::string> SdkCalls() const;
@@ -56,6 +52,7 @@ public:
 
     confhost::ComMgr m_ComMgr;
     confhost::AttendeeComponent m_Attendee;
+    confhost::ConfMgrComponent m_ConfMgr;
 
 private:
     std::unique_ptr<CAudioCtrl> m_pCtrl;
