@@ -51,9 +51,7 @@ IComMgr* AsComponentMgr(confhost::ComMgr& comMgr)
 ControllerHarness::ControllerHarness()
 {
     vako_sim_reset();
-    RemoveBesideProgram(L"oemc.ini");
-    RemoveBesideProgram(L"confaudio.ini");
-    WriteConfig(L"[Audio]\r\n");
+    PrepareProgramFolder();
     m_ComMgr.RegisterComponent(confhost::HOST_COM_IID_ATTENDEE, &m_Attendee);
     m_ComMgr.RegisterComponent(CONFMGR_ID, &m_ConfMgr);
     m_pCtrl.reset(new CAudioCtrl());
@@ -121,6 +119,13 @@ void ControllerHarness::ClearLogs()
 {
     m_ComMgr.ClearCommands();
     m_nSdkLogMark = SimLog().size();
+}
+
+void ControllerHarness::PrepareProgramFolder()
+{
+    RemoveBesideProgram(L"oemc.ini");
+    RemoveBesideProgram(L"confaudio.ini");
+    WriteConfig(L"[Audio]\r\n");
 }
 
 std::wstring ControllerHarness::ConfigPath()

@@ -43,6 +43,9 @@ public:
     std::vector<confhost::HostCommand> Sent(unsigned int nTargetID, unsigned int nCmdID = 0) const;
     void ClearLogs();
 
+    // Beside the program: no OEM file, no "confaudio.ini", a configuration
+    // file with an empty [Audio] section.
+    static void PrepareProgramFolder();
     // "config.ini" beside the program (UTF-16LE with a byte-order mark).
     static std::wstring ConfigPath();
     static void WriteConfig(const std::wstring& wstrBody);
