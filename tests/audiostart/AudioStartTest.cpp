@@ -2,7 +2,10 @@
 // receives it, the media engine's "confaudio.ini" beside the program, the
 // initialisation of the devices and the stop.
 #include "AudioCmdDefs.h"
+#include "AudioParam.h"
 #include "ControllerHarness.h"
+#include "DeepFolderRun.h"
+#include "ExeDirectory.h"
 #include "TestSupport.h"
 #include "vako_sim.h"
 
@@ -244,6 +247,40 @@ TEST(OxaSettings, InvalidArgumentsAreRefused)
     EXPECT_EQ(3u, trace.WithMessage("CAudioCtrl::ConfigReadAudioParam ==> invalid parameters!").size());
     EXPECT_EQ(1, trace.Lines()[0].nLevel);
     EXPECT_FALSE(FileExists(ControllerHarness::OxaPath()));
+}
+
+// Without an executable folder "confaudio.ini" is neither read nor written
+// under its bare name (which would name the Windows folder's file): the
+// defaults are used, with a level-1 line, and the folders are empty but
+// for the log folder's "trace".
+TEST(OxaSettings, WithoutExecutableFolderDefaultsAreUsed)
+{
+    if (!IsDeepFolderChild()) {
+        EXPECT_EQ(0, RunTestFromDeepFolder("OxaSettings.WithoutExecutableFolderDefaultsAreUsed"));
+        return;
+    }
+    wchar_t wszWindows[MAX_PATH] = {0};
+    GetWindowsDirectoryW(wszWindows, MAX_PATH);
+    const std::wstring wstrBareNameFile = std::wstring(wszWindows) + L"\\confaudio.ini";
+    DeleteFileW(wstrBareNameFile.c_str());
+    ASSERT_TRUE(GetExeDirectory().empty());
+    TraceCapture trace;
+    AudioParam param;
+    memset(&param, 0, sizeof(param));
+    CAudioCtrl::GetOxaInitParam(&param);
+    EXPECT_EQ(3, param.EC);
+    EXPECT_EQ(1, param.AGC);
+    EXPECT_EQ(4, param.NR);
+    EXPECT_EQ(0, param.SampleTrace);
+    EXPECT_EQ(2, param.LogLevel);
+    EXPECT_EQ(100, param.LogSize);
+    EXPECT_STREQ("", param.DllPath);
+    EXPECT_STREQ("trace", param.LogPath);
+    EXPECT_STREQ("", param.szAppPath);
+    EXPECT_EQ(1, trace.SingleLineLevel("CAudioCtrl::ConfigReadAudioParam ==> no executable folder, default used for "
+                                       "EC: 3")) << trace.Dump();
+    EXPECT_EQ(6u, trace.Find("no executable folder").size());
+    EXPECT_FALSE(FileExists(wstrBareNameFile));
 }
 
 // ---- device initialisation ----
