@@ -28,7 +28,10 @@ uint32_t MessageKind(const std::vector<uint8_t>& message)
     return message[0] | (message[1] << 8) | (message[2] << 16) | (static_cast<uint32_t>(message[3]) << 24);
 }
 
-UpdatePipeServer::UpdatePipeServer(PipeMode mode, DWORD dwBusyMs) : m_mode(mode), m_dwBusyMs(dwBusyMs) {}
+UpdatePipeServer::UpdatePipeServer(PipeMode mode, DWORD dwBusyMs, DWORD dwCycleMs)
+    : m_mode(mode), m_dwBusyMs(dwBusyMs), m_dwCycleMs(dwCycleMs)
+{
+}
 
 UpdatePipeServer::~UpdatePipeServer()
 {
@@ -84,6 +87,12 @@ std::vector<std::vector<uint8_t>> UpdatePipeServer::Messages() const
     return m_messages;
 }
 
+size_t UpdatePipeServer::MessagesWhileBusy() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nMessagesWhileBusy;
+}
+
 bool UpdatePipeServer::WaitForMessages(size_t nCount, DWORD dwTimeoutMs) const
 {
     DWORD dwStart = GetTickCount();
@@ -116,59 +125,107 @@ bool UpdatePipeServer::WaitIo(OVERLAPPED& overlapped, DWORD& dwBytes)
     return GetOverlappedResult(m_hPipe, &overlapped, &dwBytes, FALSE) != FALSE;
 }
 
-void UpdatePipeServer::Keep(const std::vector<uint8_t>& message)
+void UpdatePipeServer::Keep(const std::vector<uint8_t>& message, bool bWhileBusy)
 {
     if (m_handler)
         m_handler(message);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_messages.push_back(message);
+    if (bWhileBusy)
+        ++m_nMessagesWhileBusy;
+}
+
+bool UpdatePipeServer::ServeOneClient(HANDLE hIoEvent, bool bWhileBusy)
+{
+    OVERLAPPED overlapped = {};
+    overlapped.hEvent = hIoEvent;
+    ResetEvent(hIoEvent);
+    DWORD dwBytes = 0;
+    if (!ConnectNamedPipe(m_hPipe, &overlapped)) {
+        DWORD dwError = GetLastError();
+        // A client may connect, write and even close before the wait
+        // starts; what it wrote is still to be read.
+        if (dwError == ERROR_IO_PENDING && !WaitIo(overlapped, dwBytes)) {
+            if (WaitForSingleObject(m_hStop, 0) == WAIT_OBJECT_0)
+                return false;
+            DisconnectNamedPipe(m_hPipe);
+            return true;
+        }
+    }
+
+    std::vector<uint8_t> message(PIPE_BUFFER_BYTES);
+    overlapped = {};
+    overlapped.hEvent = hIoEvent;
+    ResetEvent(hIoEvent);
+    dwBytes = 0;
+    bool bRead = ReadFile(m_hPipe, message.data(), PIPE_BUFFER_BYTES, &dwBytes, &overlapped) != FALSE;
+    if (!bRead && GetLastError() == ERROR_IO_PENDING)
+        bRead = WaitIo(overlapped, dwBytes);
+    if (WaitForSingleObject(m_hStop, 0) == WAIT_OBJECT_0)
+        return false;
+    if (bRead) {
+        message.resize(dwBytes);
+        Keep(message, bWhileBusy);
+    }
+    DisconnectNamedPipe(m_hPipe);
+    return true;
+}
+
+bool UpdatePipeServer::Retake(HANDLE hIoEvent, OVERLAPPED& overlapped)
+{
+    overlapped = {};
+    overlapped.hEvent = hIoEvent;
+    ResetEvent(hIoEvent);
+    ConnectNamedPipe(m_hPipe, &overlapped);
+    m_hOccupier = CreateFileW(PIPE_NAME, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    DWORD dwBytes = 0;
+    if (m_hOccupier == INVALID_HANDLE_VALUE)
+        return false;
+    GetOverlappedResult(m_hPipe, &overlapped, &dwBytes, TRUE);
+    return true;
+}
+
+bool UpdatePipeServer::FreeAndRetake(HANDLE hIoEvent)
+{
+    DWORD dwStart = GetTickCount();
+    while (GetTickCount() - dwStart < m_dwBusyMs) {
+        if (WaitForSingleObject(m_hStop, m_dwCycleMs) != WAIT_TIMEOUT)
+            return false;
+        CloseHandle(m_hOccupier);
+        m_hOccupier = INVALID_HANDLE_VALUE;
+        DisconnectNamedPipe(m_hPipe);
+        OVERLAPPED overlapped;
+        while (!Retake(hIoEvent, overlapped)) {
+            // A waiting client got in first: its connection is made, so its
+            // message is read like any other.
+            CancelIo(m_hPipe);
+            if (!ServeOneClient(hIoEvent, true))
+                return false;
+        }
+    }
+    CloseHandle(m_hOccupier);
+    m_hOccupier = INVALID_HANDLE_VALUE;
+    DisconnectNamedPipe(m_hPipe);
+    return true;
 }
 
 void UpdatePipeServer::Serve()
 {
-    if (m_mode != PipeMode::Free) {
-        DWORD dwBusy = (m_mode == PipeMode::AlwaysBusy) ? INFINITE : m_dwBusyMs;
-        if (WaitForSingleObject(m_hStop, dwBusy) != WAIT_TIMEOUT)
-            return;
-        CloseHandle(m_hOccupier);
-        m_hOccupier = INVALID_HANDLE_VALUE;
-        DisconnectNamedPipe(m_hPipe);
-    }
-
     HANDLE hIoEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    for (;;) {
-        OVERLAPPED overlapped = {};
-        overlapped.hEvent = hIoEvent;
-        ResetEvent(hIoEvent);
-        DWORD dwBytes = 0;
-        if (!ConnectNamedPipe(m_hPipe, &overlapped)) {
-            DWORD dwError = GetLastError();
-            // A client may connect, write and even close before the wait
-            // starts; what it wrote is still to be read.
-            if (dwError == ERROR_IO_PENDING && !WaitIo(overlapped, dwBytes)) {
-                if (WaitForSingleObject(m_hStop, 0) == WAIT_OBJECT_0)
-                    break;
-                DisconnectNamedPipe(m_hPipe);
-                continue;
-            }
+    bool bServing = true;
+    if (m_mode == PipeMode::FreesAndRetakes) {
+        bServing = FreeAndRetake(hIoEvent);
+    } else if (m_mode != PipeMode::Free) {
+        DWORD dwBusy = (m_mode == PipeMode::AlwaysBusy) ? INFINITE : m_dwBusyMs;
+        bServing = WaitForSingleObject(m_hStop, dwBusy) == WAIT_TIMEOUT;
+        if (bServing) {
+            CloseHandle(m_hOccupier);
+            m_hOccupier = INVALID_HANDLE_VALUE;
+            DisconnectNamedPipe(m_hPipe);
         }
-
-        std::vector<uint8_t> message(PIPE_BUFFER_BYTES);
-        overlapped = {};
-        overlapped.hEvent = hIoEvent;
-        ResetEvent(hIoEvent);
-        dwBytes = 0;
-        bool bRead = ReadFile(m_hPipe, message.data(), PIPE_BUFFER_BYTES, &dwBytes, &overlapped) != FALSE;
-        if (!bRead && GetLastError() == ERROR_IO_PENDING)
-            bRead = WaitIo(overlapped, dwBytes);
-        if (WaitForSingleObject(m_hStop, 0) == WAIT_OBJECT_0)
-            break;
-        if (bRead) {
-            message.resize(dwBytes);
-            Keep(message);
-        }
-        DisconnectNamedPipe(m_hPipe);
     }
+    while (bServing)
+        bServing = ServeOneClient(hIoEvent, false);
     CloseHandle(hIoEvent);
 }
 

@@ -20,6 +20,11 @@ enum class PipeMode {
     Free,         // an instance listens from the start
     BusyThenFree, // the only instance is taken for a while, then listens
     AlwaysBusy,   // the only instance stays taken
+    // The only instance is taken; every cycle it is freed and at once taken
+    // again, for the busy time in all; then it listens. A client that waits
+    // for a free instance is woken at every cycle and finds it taken again
+    // (unless it gets in first; it is then served like any client).
+    FreesAndRetakes,
 };
 
 // The text of a received message (its units up to the first zero).
@@ -31,7 +36,7 @@ class UpdatePipeServer {
 public:
     using MessageHandler = std::function<void(const std::vector<uint8_t>&)>;
 
-    explicit UpdatePipeServer(PipeMode mode = PipeMode::Free, DWORD dwBusyMs = 0);
+    explicit UpdatePipeServer(PipeMode mode = PipeMode::Free, DWORD dwBusyMs = 0, DWORD dwCycleMs = 0);
     ~UpdatePipeServer();
     UpdatePipeServer(const UpdatePipeServer&) = delete;
     UpdatePipeServer& operator=(const UpdatePipeServer&) = delete;
@@ -44,6 +49,9 @@ public:
 
     // The messages received so far, each as the bytes of one pipe message.
     std::vector<std::vector<uint8_t>> Messages() const;
+    // How many of them came in while the instance was still being freed and
+    // retaken (FreesAndRetakes).
+    size_t MessagesWhileBusy() const;
     // Waits until nCount messages have arrived or dwTimeoutMs has passed.
     bool WaitForMessages(size_t nCount, DWORD dwTimeoutMs) const;
 
@@ -51,10 +59,18 @@ private:
     static DWORD WINAPI ThreadProc(void* pParam);
     void Serve();
     bool WaitIo(OVERLAPPED& overlapped, DWORD& dwBytes);
-    void Keep(const std::vector<uint8_t>& message);
+    // Listens and reads one client's message; false on stop.
+    bool ServeOneClient(HANDLE hIoEvent, bool bWhileBusy);
+    // Connects the server's own client to the listening instance; false
+    // when another client got in first (hIoEvent then signals its connection).
+    bool Retake(HANDLE hIoEvent, OVERLAPPED& overlapped);
+    // The FreesAndRetakes cycles; false on stop.
+    bool FreeAndRetake(HANDLE hIoEvent);
+    void Keep(const std::vector<uint8_t>& message, bool bWhileBusy);
 
     PipeMode m_mode;
     DWORD m_dwBusyMs;
+    DWORD m_dwCycleMs;
     MessageHandler m_handler;
     HANDLE m_hPipe = INVALID_HANDLE_VALUE;
     HANDLE m_hOccupier = INVALID_HANDLE_VALUE;
@@ -62,6 +78,7 @@ private:
     HANDLE m_hThread = nullptr;
     mutable std::mutex m_mutex;
     std::vector<std::vector<uint8_t>> m_messages;
+    size_t m_nMessagesWhileBusy = 0;
 };
 
 } // namespace update_service

@@ -1,12 +1,15 @@
 // The OEM file, the configuration file's location and its reads and writes,
 // with real files beside the test program.
 #include "ConfCommonBase.h"
+#include "ExeDirectory.h"
 #include "TestSupport.h"
 #include "UpdatePipeServer.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
+
+#include <thread>
 
 using update_service::MessageKind;
 using update_service::MessageText;
@@ -429,4 +432,93 @@ TEST_F(ConfigFiles, TooLongTextKeepsWhatTheBoundedAppendsLeft)
     EXPECT_EQ(wstrText, MessageText(message));
     for (size_t i = 4 + 2 * wstrText.size(); i < message.size(); ++i)
         ASSERT_EQ(0, message[i]) << i;
+}
+
+// ---- device names outside the ANSI code page ----
+
+// An installed client's configuration file is Unicode: a device name in any
+// script comes back as it was written, also from a copy seeded into the
+// configuration folder. An ANSI file cannot hold it.
+TEST_F(ConfigFiles, NonAnsiDeviceNameSurvivesAUnicodeFile)
+{
+    const std::wstring wstrName = L"\u041c\u0438\u043a\u0440\u043e\u0444\u043e\u043d (\u9ea6\u514b\u98ce \u00e9)";
+    {
+        ScopedDefaultConfig config;
+        WriteStrConfigParams(L"Audio", L"Mic_Device", wstrName.c_str());
+        EXPECT_EQ(wstrName, ReadStrConfigParams(L"Audio", L"Mic_Device"));
+        EXPECT_EQ(wstrName, config.Stored(L"Mic_Device"));
+
+        std::wstring wstrFolder = CleanedFolder(m_wstrExeFolder + L"\\" + Unique(L"AmblexSeeded"));
+        WriteOemDirectory(wstrFolder.substr(m_wstrExeFolder.size()));
+        WriteStrConfigParams(L"Audio", L"Speaker_Device", wstrName.c_str());
+        EXPECT_EQ(wstrName, ReadStrConfigParams(L"Audio", L"Speaker_Device"));
+        EXPECT_EQ(L"", config.Stored(L"Speaker_Device")) << "written to the seeded copy only";
+        std::string strSeeded = ReadTextFile(wstrFolder + L"\\config.ini");
+        ASSERT_GE(strSeeded.size(), 2u);
+        EXPECT_EQ("\xFF\xFE", strSeeded.substr(0, 2));
+    }
+    RemoveInstallationFiles();
+    WriteDefaultConfig(); // ANSI
+    WriteStrConfigParams(L"Audio", L"Mic_Device", wstrName.c_str());
+    EXPECT_NE(wstrName, ReadStrConfigParams(L"Audio", L"Mic_Device"));
+}
+
+// ---- the executable's path ----
+
+// Run only by the test "confcommon_long_path_tests", from a copy of this
+// program in a folder whose path is too long to be read into the
+// executable-path buffer. A file at the root of the current drive, which a
+// path built from an empty executable folder would name, must not be taken.
+TEST(LongExecutablePath, DISABLED_NoConfigurationFileIsNamed)
+{
+    ASSERT_EQ(L"", GetExeFilePath(260)) << "not started from a long path";
+    TempFolder work;
+    ASSERT_TRUE(SetCurrentDirectoryW(work.Path().c_str()));
+    const std::wstring wstrRootFile = work.Path().substr(0, 3) + L"config.ini";
+    ASSERT_FALSE(FileExists(wstrRootFile)) << "leftover " << ToUtf8(wstrRootFile);
+    ASSERT_TRUE(WriteTextFile(wstrRootFile, DEFAULT_CONFIG));
+    TraceCapture trace(3);
+
+    EXPECT_EQ(L"", GetConfigFilePath());
+    EXPECT_EQ(L"", ReadStrConfigParams(L"Audio", L"Mic_Device"));
+    WriteIntConfigParams(L"Audio", L"Mic_Volume", 7);
+    EXPECT_EQ(DEFAULT_CONFIG, ReadTextFile(wstrRootFile));
+    std::vector<TraceLine> lines = trace.WithMessage("GetConfigFilePath ==> GetModuleFileName ERR!");
+    EXPECT_EQ(3u, lines.size()) << trace.Dump();
+    for (const TraceLine& line : lines)
+        EXPECT_EQ(0, line.nLevel);
+    DeleteFileW(wstrRootFile.c_str());
+}
+
+// ---- seeding ----
+
+// Callers that find the configuration file missing at the same moment all
+// seed it; a copy that comes late must not replace the file another caller
+// has already seeded and written to.
+TEST_F(ConfigFiles, ConcurrentSeedingKeepsEveryValueWritten)
+{
+    WriteDefaultConfig();
+    std::wstring wstrName = Unique(L"AmblexRace");
+    std::wstring wstrFolder = CleanedFolder(m_wstrExeFolder + L"\\" + wstrName);
+    WriteOemDirectory(L"\\" + wstrName);
+    const int THREADS = 12;
+    const int ROUNDS = 120;
+    for (int nRound = 0; nRound < ROUNDS; ++nRound) {
+        DeleteFileW((wstrFolder + L"\\config.ini").c_str());
+        HANDLE hStart = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < THREADS; ++i) {
+            threads.emplace_back([i, hStart] {
+                WaitForSingleObject(hStart, INFINITE);
+                WriteIntConfigParams(L"Audio", L"Key" + std::to_wstring(i), i);
+            });
+        }
+        SetEvent(hStart);
+        for (std::thread& thread : threads)
+            thread.join();
+        CloseHandle(hStart);
+        for (int i = 0; i < THREADS; ++i)
+            ASSERT_EQ(i, ReadIntConfigParams(L"Audio", L"Key" + std::to_wstring(i))) << "round " << nRound;
+        ASSERT_EQ(42, ReadIntConfigParams(L"Audio", L"Mic_Volume"));
+    }
 }

@@ -124,6 +124,29 @@ TEST(UpdatePipe, AlwaysBusyServiceTimesOutAtTheDeadline)
     EXPECT_TRUE(server.Messages().empty());
 }
 
+// The client waits for a busy service at most its deadline in all. A service
+// that frees its instance and takes it again at once, over and over, wakes
+// every wait; a fresh wait per retry would go on until the service listens.
+TEST(UpdatePipe, DeadlineHoldsAcrossRepeatedWakeUps)
+{
+    for (int nAttempt = 0; nAttempt < 5; ++nAttempt) {
+        UpdatePipeServer server(PipeMode::FreesAndRetakes, 4000, 40);
+        ASSERT_TRUE(server.Start());
+        TraceCapture trace(2);
+        UpdatePipeMessage message = MessageWithText(L"Audio|Mic_Volume|80|");
+        int nResult = SendToTiskelUpdateFile(&message, 400);
+        // A client that got in between a free and a retake proves nothing.
+        if (nResult == 0 && server.WaitForMessages(1, 5000) && server.MessagesWhileBusy() == 1)
+            continue;
+        EXPECT_EQ(-1, nResult);
+        EXPECT_EQ(1u, trace.WithMessage(TIMEOUT_LINE).size()) << trace.Dump();
+        server.Stop();
+        EXPECT_TRUE(server.Messages().empty());
+        return;
+    }
+    FAIL() << "the client got in between a free and a retake in every attempt";
+}
+
 TEST(UpdatePipe, NullMessageIsRefused)
 {
     TraceCapture trace(2);

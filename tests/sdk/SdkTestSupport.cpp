@@ -198,7 +198,7 @@ ScopedEmptySlot::~ScopedEmptySlot()
 
 ScopedConfigFile::ScopedConfigFile() : m_wstrPath(TestExeDirectory() + L"config.ini")
 {
-    WriteTextFile(m_wstrPath, "[Audio]\r\n");
+    WriteUtf16File(m_wstrPath, L"[Audio]\r\n");
 }
 
 ScopedConfigFile::~ScopedConfigFile() { DeleteFileW(m_wstrPath.c_str()); }

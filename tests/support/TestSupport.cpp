@@ -184,3 +184,96 @@ TempFolder::~TempFolder()
 {
     RemoveTree(m_wstrPath);
 }
+
+bool WriteUtf16File(const std::wstring& wstrPath, const std::wstring& wstrText)
+{
+    std::string strBytes("\xFF\xFE", 2);
+    for (wchar_t wch : wstrText) {
+        strBytes.push_back(static_cast<char>(wch & 0xFF));
+        strBytes.push_back(static_cast<char>((wch >> 8) & 0xFF));
+    }
+    return WriteTextFile(wstrPath, strBytes);
+}
+
+std::wstring IniText(const IniSections& sections)
+{
+    std::wstring wstrText;
+    for (const auto& section : sections) {
+        wstrText += L"[" + section.first + L"]\r\n";
+        for (const auto& key : section.second)
+            wstrText += key.first + L"=" + key.second + L"\r\n";
+    }
+    return wstrText;
+}
+
+ScopedOemFile::ScopedOemFile() : m_wstrPath(TestExeDirectory() + L"oemc.ini")
+{
+    DeleteFileW(m_wstrPath.c_str());
+}
+
+ScopedOemFile::~ScopedOemFile()
+{
+    DeleteFileW(m_wstrPath.c_str());
+}
+
+void ScopedOemFile::Set(const std::wstring& wstrSection, const std::wstring& wstrKey, const std::wstring& wstrValue)
+{
+    m_values[wstrSection][wstrKey] = wstrValue;
+    Rewrite();
+}
+
+void ScopedOemFile::Set(const std::wstring& wstrSection, const std::wstring& wstrKey, int nValue)
+{
+    Set(wstrSection, wstrKey, std::to_wstring(nValue));
+}
+
+void ScopedOemFile::Remove(const std::wstring& wstrSection, const std::wstring& wstrKey)
+{
+    auto it = m_values.find(wstrSection);
+    if (it != m_values.end())
+        it->second.erase(wstrKey);
+    Rewrite();
+}
+
+void ScopedOemFile::WriteRaw(const std::string& strBytes)
+{
+    m_values.clear();
+    WriteTextFile(m_wstrPath, strBytes);
+}
+
+void ScopedOemFile::Rewrite()
+{
+    IniSections sections;
+    for (const auto& section : m_values)
+        sections.push_back({section.first, IniKeys(section.second.begin(), section.second.end())});
+    WriteUtf16File(m_wstrPath, IniText(sections));
+}
+
+ScopedDefaultConfig::ScopedDefaultConfig(const IniSections& sections) : m_wstrPath(TestExeDirectory() + L"config.ini")
+{
+    SetFileAttributesW(m_wstrPath.c_str(), FILE_ATTRIBUTE_NORMAL);
+    WriteUtf16File(m_wstrPath, IniText(sections));
+}
+
+ScopedDefaultConfig::~ScopedDefaultConfig()
+{
+    SetFileAttributesW(m_wstrPath.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(m_wstrPath.c_str());
+}
+
+std::wstring ScopedDefaultConfig::Stored(const std::wstring& wstrKey) const
+{
+    wchar_t wszValue[1024] = {0};
+    GetPrivateProfileStringW(L"Audio", wstrKey.c_str(), L"", wszValue, 1024, m_wstrPath.c_str());
+    return wszValue;
+}
+
+bool WriteLanguageFile(const std::wstring& wstrFolder, const IniKeys& texts)
+{
+    return WriteUtf16File(wstrFolder + L"Audio.elp", IniText({{L"ConfAudioDUI_Text", texts}}));
+}
+
+ScopedLanguageFolder::ScopedLanguageFolder(const IniKeys& texts)
+{
+    WriteLanguageFile(m_folder.Path(), texts);
+}

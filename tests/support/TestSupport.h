@@ -1,6 +1,9 @@
-// Helpers shared by the test programs: trace capture and test folders.
+// Helpers shared by the test programs: trace capture, test folders and the
+// client's ini files (OEM file, configuration file, language files).
 #pragma once
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct TraceLine {
@@ -52,3 +55,73 @@ bool FileExists(const std::wstring& wstrPath);
 void RemoveTree(const std::wstring& wstrPath);
 std::string ToUtf8(const std::wstring& wstr);
 std::wstring FromUtf8(const std::string& str);
+bool WriteUtf16File(const std::wstring& wstrPath, const std::wstring& wstrText); // UTF-16LE with byte-order mark
+
+// ---- the client's ini files ----
+
+// Ini text from sections of keys and values, in the order given.
+using IniKeys = std::vector<std::pair<std::wstring, std::wstring>>;
+using IniSections = std::vector<std::pair<std::wstring, IniKeys>>;
+std::wstring IniText(const IniSections& sections);
+
+// "oemc.ini" beside the test program. Every change rewrites the file at
+// once, so a test can switch OEM values between two steps (the component
+// reads them at the moment of use); the object removes the file when it dies,
+// and any file found on construction is removed first.
+class ScopedOemFile {
+public:
+    ScopedOemFile();
+    ~ScopedOemFile();
+    ScopedOemFile(const ScopedOemFile&) = delete;
+    ScopedOemFile& operator=(const ScopedOemFile&) = delete;
+
+    void Set(const std::wstring& wstrSection, const std::wstring& wstrKey, const std::wstring& wstrValue);
+    void Set(const std::wstring& wstrSection, const std::wstring& wstrKey, int nValue);
+    void Remove(const std::wstring& wstrSection, const std::wstring& wstrKey);
+    // Replaces the whole file with the given bytes (and forgets the values set).
+    void WriteRaw(const std::string& strBytes);
+    const std::wstring& Path() const { return m_wstrPath; }
+
+private:
+    void Rewrite();
+
+    std::wstring m_wstrPath;
+    std::map<std::wstring, std::map<std::wstring, std::wstring>> m_values;
+};
+
+// The installation's default "config.ini" beside the test program (which is
+// also the configuration file when no OEM file names another folder), written
+// as UTF-16LE with a byte-order mark like an installed client's, so that the
+// platform's profile functions keep names outside the ANSI code page. Any
+// file found on construction is replaced; the object removes it.
+class ScopedDefaultConfig {
+public:
+    explicit ScopedDefaultConfig(const IniSections& sections = {{L"Audio", {}}});
+    ~ScopedDefaultConfig();
+    ScopedDefaultConfig(const ScopedDefaultConfig&) = delete;
+    ScopedDefaultConfig& operator=(const ScopedDefaultConfig&) = delete;
+
+    const std::wstring& Path() const { return m_wstrPath; }
+    // A value of section "Audio" as the platform reads it; empty when absent.
+    std::wstring Stored(const std::wstring& wstrKey) const;
+
+private:
+    std::wstring m_wstrPath;
+};
+
+// A language file "Audio.elp" with the given texts in section
+// "ConfAudioDUI_Text", UTF-16LE with a byte-order mark, in wstrFolder
+// (trailing backslash). A "\n" in a text stays as written.
+bool WriteLanguageFile(const std::wstring& wstrFolder, const IniKeys& texts);
+
+// A temporary language folder holding "Audio.elp" with the given texts, for
+// the host's text-resource manager (LanguagePath ends with a backslash).
+class ScopedLanguageFolder {
+public:
+    explicit ScopedLanguageFolder(const IniKeys& texts);
+    const std::wstring& LanguagePath() const { return m_folder.Path(); }
+    std::wstring FilePath() const { return m_folder.Path() + L"Audio.elp"; }
+
+private:
+    TempFolder m_folder;
+};

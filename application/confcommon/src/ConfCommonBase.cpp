@@ -173,6 +173,12 @@ wchar_t* GetStrOemcParams(wchar_t* pwszBuffer)
 std::wstring GetConfigFilePath()
 {
     std::wstring wstrExe = GetExeFilePath(EXE_PATH_BUFFER_UNITS);
+    // Without the executable's folder every relative path below would name
+    // a file of the current folder or drive instead.
+    if (wstrExe.empty()) {
+        TRACE_ERR("GetConfigFilePath ==> GetModuleFileName ERR!");
+        return std::wstring();
+    }
     std::wstring::size_type nSlash = wstrExe.rfind(L'\\');
     bool bHasDefault = (nSlash != std::wstring::npos);
     std::wstring wstrExeFolder = bHasDefault ? wstrExe.substr(0, nSlash) : wstrExe;
