@@ -4,7 +4,6 @@
 #include "AudioCmdDefs.h"
 #include "AudioParam.h"
 #include "ControllerHarness.h"
-#include "DeepFolderRun.h"
 #include "ExeDirectory.h"
 #include "TestSupport.h"
 #include "vako_sim.h"
@@ -249,21 +248,19 @@ TEST(OxaSettings, InvalidArgumentsAreRefused)
     EXPECT_FALSE(FileExists(ControllerHarness::OxaPath()));
 }
 
-// Without an executable folder "confaudio.ini" is neither read nor written
-// under its bare name (which would name the Windows folder's file): the
-// defaults are used, with a level-1 line, and the folders are empty but
-// for the log folder's "trace".
-TEST(OxaSettings, WithoutExecutableFolderDefaultsAreUsed)
+// Run only by the test "audiostart_long_path_tests", from a copy of this
+// program in a folder whose path is too long to be read into the
+// executable-path buffer. Without an executable folder "confaudio.ini" is
+// neither read nor written under its bare name (which names the Windows
+// folder's file): the defaults are used, with a level-1 line, and the
+// folders are empty but for the log folder's "trace".
+TEST(LongExecutablePath, DISABLED_DefaultsAreUsedWithoutConfaudioIni)
 {
-    if (!IsDeepFolderChild()) {
-        EXPECT_EQ(0, RunTestFromDeepFolder("OxaSettings.WithoutExecutableFolderDefaultsAreUsed"));
-        return;
-    }
+    ASSERT_TRUE(GetExeDirectory().empty()) << "not started from a long path";
     wchar_t wszWindows[MAX_PATH] = {0};
     GetWindowsDirectoryW(wszWindows, MAX_PATH);
     const std::wstring wstrBareNameFile = std::wstring(wszWindows) + L"\\confaudio.ini";
     DeleteFileW(wstrBareNameFile.c_str());
-    ASSERT_TRUE(GetExeDirectory().empty());
     TraceCapture trace;
     AudioParam param;
     memset(&param, 0, sizeof(param));

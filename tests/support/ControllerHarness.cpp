@@ -135,9 +135,7 @@ std::wstring ControllerHarness::ConfigPath()
 
 void ControllerHarness::WriteConfig(const std::wstring& wstrBody)
 {
-    std::string strBytes("\xFF\xFE", 2);
-    strBytes.append(reinterpret_cast<const char*>(wstrBody.data()), wstrBody.size() * sizeof(wchar_t));
-    WriteTextFile(ConfigPath(), strBytes);
+    WriteUtf16File(ConfigPath(), wstrBody);
 }
 
 std::wstring ControllerHarness::ConfigValue(const wchar_t* pwszKey)
