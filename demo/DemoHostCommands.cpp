@@ -78,8 +78,8 @@ void Send(confhost::ComMgr& comMgr, unsigned int nCmdID, WPARAM wParam, LPARAM l
     comMgr.ClearCommands();
     int nResult = comMgr.SendComCmd(HOST_COM_IID_CONFMGR, HOST_COM_IID_AUDIO, nCmdID, wParam, lParam, pData, nDataLen);
     printf("     returned %d\n", nResult);
-    PrintComponentCommands(comMgr);
     PrintNewSdkCalls();
+    PrintComponentCommands(comMgr);
 }
 
 void SetVolume(confhost::ComMgr& comMgr, int nVolume, int nType)
