@@ -5,57 +5,12 @@
 #include "ExeDirectory.h"
 #include "SafeString.h"
 
-#include <cstring>
-
 namespace {
 
-// Exported names, in slot order of AmblexAPITable.
-const char* const g_szApiNames[AMBLEX_API_SLOT_COUNT] = {
-    "vako_conf_load_component",
-    "vako_conf_reg_component_callback",
-    "vako_conf_audio_setparam",
-    "vako_conf_audio_set_max_open_device",
-    "vako_conf_audio_request_mgw_channel",
-    "vako_conf_audio_release_mgw_channel",
-    "vako_conf_audio_enter_private_chat",
-    "vako_conf_audio_leave_private_chat",
-    "vako_conf_audio_notify_cmd",
-    "vako_conf_audio_mute_mic",
-    "vako_conf_audio_mute_speaker",
-    "vako_conf_audio_mute_all_attendee",
-    "vako_conf_audio_open_mic",
-    "vako_conf_audio_open_speaker",
-    "vako_conf_audio_close_mic",
-    "vako_conf_audio_close_speaker",
-    "vako_conf_audio_set_system_mic_volume",
-    "vako_conf_audio_set_system_speaker_volume",
-    "vako_conf_audio_get_system_mic_volume",
-    "vako_conf_audio_get_system_speaker_volume",
-    "vako_conf_audio_get_inputdevicecount",
-    "vako_conf_audio_get_outputdevicecount",
-    "vako_conf_audio_enum_inputdevice",
-    "vako_conf_audio_enum_outputdevice",
-    "vako_conf_audio_play_file",
-    "vako_conf_audio_stop_play_file",
-    "vako_conf_audio_begin_wizard",
-    "vako_conf_audio_end_wizard",
-    "vako_conf_audio_get_level",
-    "vako_conf_audio_request_voice_assistant",
-    "vako_conf_audio_release_voice_assistant",
-    "vako_conf_send_data",
-};
-
-// The table seen as its 32 pointer-sized slots.
-char* SlotAddress(int nSlot) { return reinterpret_cast<char*>(&CAudioSDK::m_AmblexAPITable) + nSlot * sizeof(FARPROC); }
-
-void SetSlot(int nSlot, FARPROC pfn) { memcpy(SlotAddress(nSlot), &pfn, sizeof(pfn)); }
-
-bool IsSlotEmpty(int nSlot)
-{
-    FARPROC pfn = nullptr;
-    memcpy(&pfn, SlotAddress(nSlot), sizeof(pfn));
-    return pfn == nullptr;
-}
+// Exported names, in slot order.
+#define AMBLEX_API_SLOT_NAME(slot, type, name) name,
+const char* const g_szApiNames[AMBLEX_API_SLOT_COUNT] = {AMBLEX_API_SLOTS(AMBLEX_API_SLOT_NAME)};
+#undef AMBLEX_API_SLOT_NAME
 
 void ClearApiTable()
 {
@@ -106,9 +61,9 @@ void CAudioSDK::InitComAPIInterface()
 
     ClearApiTable();
     for (int nSlot = 0; nSlot < AMBLEX_API_SLOT_COUNT; ++nSlot)
-        SetSlot(nSlot, GetProcAddress(m_hSdkModule, g_szApiNames[nSlot]));
+        m_AmblexAPITable.aSlots[nSlot] = reinterpret_cast<void*>(GetProcAddress(m_hSdkModule, g_szApiNames[nSlot]));
     for (int nSlot = 0; nSlot < AMBLEX_API_SLOT_COUNT; ++nSlot) {
-        if (IsSlotEmpty(nSlot))
+        if (m_AmblexAPITable.aSlots[nSlot] == nullptr)
             TRACE_ERR("CAudioSDK::InitComAPIInterface ==> get a interface failed! index=" << nSlot);
     }
 }

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 #include <string>
+#include <type_traits>
 
 class CAudioSDK {
 public:
@@ -52,4 +53,39 @@ public:
 
     static AmblexAPITable m_AmblexAPITable;
     static HMODULE m_hSdkModule;
+
+private:
+    // The way every operation calls its SDK entry: the last result is reset,
+    // a missing entry refuses at once (false, no line), the call's result is
+    // kept, and any result but 0 writes the operation's own failure line.
+    // True when the SDK answered 0.
+    template <typename EntryFn, typename FailureLine, typename... Args>
+    bool CallEntry(EntryFn pfnEntry, FailureLine writeFailureLine, Args... args);
+    // The entry of the slot for a device type (0 the microphone's, otherwise
+    // the speaker's), the type being tested already.
+    template <AmblexApiSlot MicSlot, AmblexApiSlot SpeakerSlot>
+    static typename AmblexApiEntry<MicSlot>::Type EntryForType(int nDeviceType);
+    // The end of most failure lines: the result's name and the conference tail.
+    std::string NameWithConfHandle() const;
 };
+
+template <typename EntryFn, typename FailureLine, typename... Args>
+bool CAudioSDK::CallEntry(EntryFn pfnEntry, FailureLine writeFailureLine, Args... args)
+{
+    m_nRetCode = 0;
+    if (pfnEntry == nullptr)
+        return false;
+    m_nRetCode = pfnEntry(args...);
+    if (m_nRetCode == 0)
+        return true;
+    writeFailureLine();
+    return false;
+}
+
+template <AmblexApiSlot MicSlot, AmblexApiSlot SpeakerSlot>
+typename AmblexApiEntry<MicSlot>::Type CAudioSDK::EntryForType(int nDeviceType)
+{
+    static_assert(std::is_same<typename AmblexApiEntry<MicSlot>::Type, typename AmblexApiEntry<SpeakerSlot>::Type>::value,
+                  "both slots take the same arguments");
+    return nDeviceType == AUDIO_DEVICE_MIC ? m_AmblexAPITable.Entry<MicSlot>() : m_AmblexAPITable.Entry<SpeakerSlot>();
+}

@@ -17,26 +17,17 @@ const int32_t VOICE_ASSISTANT_TEXT_TOO_LONG = 1406; // the SDK's parameter-wrong
 
 bool CAudioSDK::LoadComponent()
 {
-    m_nRetCode = 0;
-    if (m_AmblexAPITable.load_component == nullptr)
-        return false;
-    m_nRetCode = m_AmblexAPITable.load_component(m_confHandle, CONF_COM_IID_AUDIO);
-    if (m_nRetCode == 0)
-        return true;
-    TRACE_ERR("CAudioSDK::LoadComponent ==> Audio component loaded failed! retCode = " << GetErrorDescription()
-              << ", confhandle:" << m_confHandle);
-    return false;
+    return CallEntry(m_AmblexAPITable.Entry<SLOT_LOAD_COMPONENT>(), [this] {
+        TRACE_ERR("CAudioSDK::LoadComponent ==> Audio component loaded failed! retCode = " << NameWithConfHandle());
+    }, m_confHandle, CONF_COM_IID_AUDIO);
 }
 
 void CAudioSDK::RegesterCallback()
 {
-    m_nRetCode = 0;
-    if (m_AmblexAPITable.reg_component_callback == nullptr)
-        return;
-    m_nRetCode = m_AmblexAPITable.reg_component_callback(m_confHandle, CONF_COM_IID_AUDIO, CAudioCtrl::AudioMsgCallBack);
-    if (m_nRetCode != 0)
+    CallEntry(m_AmblexAPITable.Entry<SLOT_REG_COMPONENT_CALLBACK>(), [this] {
         TRACE_ERR("CAudioSDK::RegesterCallback ==> vako_conf_reg_component_callback failed! retCode = "
-                  << GetErrorDescription() << ", confhandle:" << m_confHandle);
+                  << NameWithConfHandle());
+    }, m_confHandle, CONF_COM_IID_AUDIO, CAudioCtrl::AudioMsgCallBack);
 }
 
 bool CAudioSDK::SetAudioParam(AudioParam* pParam)
@@ -46,97 +37,63 @@ bool CAudioSDK::SetAudioParam(AudioParam* pParam)
         TRACE_WARN("CAudioSDK::SetAudioParam ==> pParam = NULL");
         return false;
     }
-    if (m_AmblexAPITable.audio_setparam == nullptr)
-        return false;
-    m_nRetCode = m_AmblexAPITable.audio_setparam(m_confHandle, pParam);
-    if (m_nRetCode == 0)
-        return true;
-    TRACE_ERR("CAudioSDK::SetAudioParam ==>set parameter failed  retCode = " << GetErrorDescription()
-              << ", confhandle:" << m_confHandle);
-    return false;
+    return CallEntry(m_AmblexAPITable.Entry<SLOT_AUDIO_SETPARAM>(), [this] {
+        TRACE_ERR("CAudioSDK::SetAudioParam ==>set parameter failed  retCode = " << NameWithConfHandle());
+    }, m_confHandle, pParam);
 }
 
 void CAudioSDK::SetMaxOpenMic(int nMaxOpenMic)
 {
-    m_nRetCode = 0;
-    if (m_AmblexAPITable.set_max_open_device == nullptr)
-        return;
-    m_nRetCode = m_AmblexAPITable.set_max_open_device(m_confHandle, nMaxOpenMic);
-    if (m_nRetCode != 0)
+    CallEntry(m_AmblexAPITable.Entry<SLOT_SET_MAX_OPEN_DEVICE>(), [this] {
         TRACE_INF("CAudioSDK::SetMaxOpenMic ==> set max open device failed! ret = " << GetErrorDescription());
+    }, m_confHandle, nMaxOpenMic);
 }
 
 bool CAudioSDK::ConnectMGWChannel()
 {
-    m_nRetCode = 0;
-    if (m_AmblexAPITable.request_mgw_channel == nullptr)
-        return false;
-    m_nRetCode = m_AmblexAPITable.request_mgw_channel(m_confHandle);
-    if (m_nRetCode == 0)
-        return true;
-    TRACE_ERR("CAudioSDK::ConnectMGWChannel ==> request mgw channel failed, ret=" << GetErrorDescription());
-    return false;
+    return CallEntry(m_AmblexAPITable.Entry<SLOT_REQUEST_MGW_CHANNEL>(), [this] {
+        TRACE_ERR("CAudioSDK::ConnectMGWChannel ==> request mgw channel failed, ret=" << GetErrorDescription());
+    }, m_confHandle);
 }
 
 bool CAudioSDK::DisConnectMGWChannel()
 {
-    m_nRetCode = 0;
-    if (m_AmblexAPITable.release_mgw_channel == nullptr)
-        return false;
-    m_nRetCode = m_AmblexAPITable.release_mgw_channel(m_confHandle);
-    if (m_nRetCode == 0)
-        return true;
-    TRACE_ERR("CAudioSDK::DisConnectMGWChannel ==> release mgw channel failed! ret=" << GetErrorDescription());
-    return false;
+    return CallEntry(m_AmblexAPITable.Entry<SLOT_RELEASE_MGW_CHANNEL>(), [this] {
+        TRACE_ERR("CAudioSDK::DisConnectMGWChannel ==> release mgw channel failed! ret=" << GetErrorDescription());
+    }, m_confHandle);
 }
 
 bool CAudioSDK::EnterPrivateVoiceChat(unsigned int nUserID)
 {
-    m_nRetCode = 0;
-    if (m_AmblexAPITable.enter_private_chat == nullptr)
-        return false;
-    m_nRetCode = m_AmblexAPITable.enter_private_chat(m_confHandle, nUserID);
-    if (m_nRetCode == 0)
-        return true;
-    TRACE_ERR("CAudioSDK::EnterPrivateVoiceChat ==> enter private voice chat failed! retCode = "
-              << GetErrorDescription() << ", confhandle:" << m_confHandle);
-    return false;
+    return CallEntry(m_AmblexAPITable.Entry<SLOT_ENTER_PRIVATE_CHAT>(), [this] {
+        TRACE_ERR("CAudioSDK::EnterPrivateVoiceChat ==> enter private voice chat failed! retCode = "
+                  << NameWithConfHandle());
+    }, m_confHandle, nUserID);
 }
 
 bool CAudioSDK::LeavePrivateVoiceChat(unsigned int nUserID)
 {
-    m_nRetCode = 0;
-    if (m_AmblexAPITable.leave_private_chat == nullptr)
-        return false;
-    m_nRetCode = m_AmblexAPITable.leave_private_chat(m_confHandle, nUserID);
-    if (m_nRetCode == 0)
-        return true;
-    TRACE_ERR("CAudioSDK::LeavePrivateVoiceChat ==> leave private voice chat failed! retCode = "
-              << GetErrorDescription() << ", confhandle:" << m_confHandle);
-    return false;
+    return CallEntry(m_AmblexAPITable.Entry<SLOT_LEAVE_PRIVATE_CHAT>(), [this] {
+        TRACE_ERR("CAudioSDK::LeavePrivateVoiceChat ==> leave private voice chat failed! retCode = "
+                  << NameWithConfHandle());
+    }, m_confHandle, nUserID);
 }
 
 void CAudioSDK::NotifyAudioCmd(unsigned int nUserID, int nCode)
 {
-    m_nRetCode = 0;
-    if (m_AmblexAPITable.notify_cmd == nullptr)
-        return;
-    m_nRetCode = m_AmblexAPITable.notify_cmd(m_confHandle, nUserID, nCode);
-    if (m_nRetCode != 0)
+    CallEntry(m_AmblexAPITable.Entry<SLOT_NOTIFY_CMD>(), [this, nCode] {
         TRACE_ERR("CAudioSDK::NotifyAudioCmd ==> notify mic cmd failed! command:" << nCode << " retCode = "
-                  << GetErrorDescription() << ", confhandle:" << m_confHandle);
+                  << NameWithConfHandle());
+    }, m_confHandle, nUserID, nCode);
 }
 
 void CAudioSDK::ConfAudioSendData(unsigned int nDestUserID, uint8_t msgType, void* pData)
 {
     const uint32_t ulPayloadSize = 4;
-    m_nRetCode = 0;
-    if (m_AmblexAPITable.send_data == nullptr)
-        return;
-    m_nRetCode = m_AmblexAPITable.send_data(m_confHandle, nDestUserID, msgType, pData, ulPayloadSize);
-    if (m_nRetCode != 0)
+    CallEntry(m_AmblexAPITable.Entry<SLOT_SEND_DATA>(), [this, msgType] {
         TRACE_ERR("CAudioSDK::ConfAudioSendData vako_conf_send_data failed! error: " << GetErrorDescription()
                   << ", msg type:" << msgType);
+    }, m_confHandle, nDestUserID, msgType, pData, ulPayloadSize);
 }
 
 int32_t CAudioSDK::RequestVoiceAssistant(std::wstring wstrText)
@@ -148,7 +105,8 @@ int32_t CAudioSDK::RequestVoiceAssistant(std::wstring wstrText)
         TRACE_ERR("CAudioSDK::RequestVoiceAssistant ==> text too long! length=" << wstrText.size());
         return VOICE_ASSISTANT_TEXT_TOO_LONG;
     }
-    if (m_AmblexAPITable.request_voice_assistant == nullptr)
+    PFN_request_voice_assistant pfnRequest = m_AmblexAPITable.Entry<SLOT_REQUEST_VOICE_ASSISTANT>();
+    if (pfnRequest == nullptr)
         return VOICE_ASSISTANT_NO_ENTRY;
-    return m_AmblexAPITable.request_voice_assistant(m_confHandle, szText);
+    return pfnRequest(m_confHandle, szText);
 }

@@ -12,17 +12,13 @@ bool IsKnownDeviceType(int nDeviceType) { return nDeviceType == AUDIO_DEVICE_MIC
 
 void CAudioSDK::MuteAudioMic(bool bMute)
 {
-    m_nRetCode = 0;
     unsigned long ulDevNum = 0;
     GetAudioDevicesNum(&ulDevNum, AUDIO_DEVICE_MIC);
     if (ulDevNum == 0)
         return;
-    if (m_AmblexAPITable.mute_mic == nullptr)
-        return;
-    m_nRetCode = m_AmblexAPITable.mute_mic(m_confHandle, bMute ? 1 : 0);
-    if (m_nRetCode != 0)
-        TRACE_ERR("CAudioSDK::MuteAudioMic ==> mute microphone failed! retCode = " << GetErrorDescription()
-                  << ", confhandle:" << m_confHandle);
+    CallEntry(m_AmblexAPITable.Entry<SLOT_MUTE_MIC>(), [this] {
+        TRACE_ERR("CAudioSDK::MuteAudioMic ==> mute microphone failed! retCode = " << NameWithConfHandle());
+    }, m_confHandle, bMute ? 1 : 0);
 }
 
 bool CAudioSDK::OpenAudioDevice(unsigned int nDeviceID, int nDeviceType)
@@ -37,16 +33,10 @@ bool CAudioSDK::OpenAudioDevice(unsigned int nDeviceID, int nDeviceType)
     GetAudioDevicesNum(&ulDevNum, nDeviceType);
     if (ulDevNum == 0)
         return false;
-    PFN_handle_uint pfnOpen =
-        nDeviceType == AUDIO_DEVICE_MIC ? m_AmblexAPITable.open_mic : m_AmblexAPITable.open_speaker;
-    if (pfnOpen == nullptr)
-        return false;
-    m_nRetCode = pfnOpen(m_confHandle, nDeviceID);
-    if (m_nRetCode == 0)
-        return true;
-    TRACE_ERR("CAudioSDK::OpenAudioDevice ==> open audio device failed, retCode = " << GetErrorDescription()
-              << ",device type = " << nDeviceType << ", confhandle:" << m_confHandle);
-    return false;
+    return CallEntry(EntryForType<SLOT_OPEN_MIC, SLOT_OPEN_SPEAKER>(nDeviceType), [this, nDeviceType] {
+        TRACE_ERR("CAudioSDK::OpenAudioDevice ==> open audio device failed, retCode = " << GetErrorDescription()
+                  << ",device type = " << nDeviceType << ", confhandle:" << m_confHandle);
+    }, m_confHandle, nDeviceID);
 }
 
 bool CAudioSDK::CloseAudioDevice(int nDeviceType)
@@ -56,15 +46,9 @@ bool CAudioSDK::CloseAudioDevice(int nDeviceType)
         TRACE_ERR("CAudioSDK::CloseAudioDevice ==> Invalid device type!");
         return false;
     }
-    PFN_handle pfnClose = nDeviceType == AUDIO_DEVICE_MIC ? m_AmblexAPITable.close_mic : m_AmblexAPITable.close_speaker;
-    if (pfnClose == nullptr)
-        return false;
-    m_nRetCode = pfnClose(m_confHandle);
-    if (m_nRetCode == 0)
-        return true;
-    TRACE_ERR("CAudioSDK::CloseAudioDevice ==> close audio device failed,retCode = " << GetErrorDescription()
-              << ", confhandle:" << m_confHandle);
-    return false;
+    return CallEntry(EntryForType<SLOT_CLOSE_MIC, SLOT_CLOSE_SPEAKER>(nDeviceType), [this] {
+        TRACE_ERR("CAudioSDK::CloseAudioDevice ==> close audio device failed,retCode = " << NameWithConfHandle());
+    }, m_confHandle);
 }
 
 void CAudioSDK::GetAudioDevicesNum(unsigned long* pulDevNum, int nDeviceType)
@@ -78,15 +62,10 @@ void CAudioSDK::GetAudioDevicesNum(unsigned long* pulDevNum, int nDeviceType)
         TRACE_ERR("CAudioSDK::GetAudioDevicesNum ==> Invalid device type!");
         return;
     }
-    PFN_handle_puint pfnCount = nDeviceType == AUDIO_DEVICE_MIC ? m_AmblexAPITable.get_inputdevicecount
-                                                                : m_AmblexAPITable.get_outputdevicecount;
-    if (pfnCount == nullptr)
-        return;
     static_assert(sizeof(unsigned long) == sizeof(uint32_t), "unsigned long is the SDK's 32-bit count");
-    m_nRetCode = pfnCount(m_confHandle, reinterpret_cast<uint32_t*>(pulDevNum));
-    if (m_nRetCode != 0)
-        TRACE_ERR("CAudioSDK::GetAudioMicNum ==> get input device count failed! retCode = " << GetErrorDescription()
-                  << ", confhandle:" << m_confHandle);
+    CallEntry(EntryForType<SLOT_GET_INPUTDEVICECOUNT, SLOT_GET_OUTPUTDEVICECOUNT>(nDeviceType), [this] {
+        TRACE_ERR("CAudioSDK::GetAudioMicNum ==> get input device count failed! retCode = " << NameWithConfHandle());
+    }, m_confHandle, reinterpret_cast<uint32_t*>(pulDevNum));
 }
 
 bool CAudioSDK::EnumAudioDevices(ZQ_AUDIO_DEVICE_INFO* pDeviceInfo, unsigned int nCount, int nDeviceType)
@@ -100,16 +79,9 @@ bool CAudioSDK::EnumAudioDevices(ZQ_AUDIO_DEVICE_INFO* pDeviceInfo, unsigned int
         TRACE_ERR("CAudioSDK::EnumAudioDevices ==> Invalid device Type!");
         return false;
     }
-    PFN_enum_device pfnEnum =
-        nDeviceType == AUDIO_DEVICE_MIC ? m_AmblexAPITable.enum_inputdevice : m_AmblexAPITable.enum_outputdevice;
-    if (pfnEnum == nullptr)
-        return false;
-    m_nRetCode = pfnEnum(m_confHandle, pDeviceInfo, nCount);
-    if (m_nRetCode == 0)
-        return true;
-    TRACE_ERR("CAudioSDK::EnumAudioMicDev ==> enum input device  failed! retCode = " << GetErrorDescription()
-              << ", confhandle:" << m_confHandle);
-    return false;
+    return CallEntry(EntryForType<SLOT_ENUM_INPUTDEVICE, SLOT_ENUM_OUTPUTDEVICE>(nDeviceType), [this] {
+        TRACE_ERR("CAudioSDK::EnumAudioMicDev ==> enum input device  failed! retCode = " << NameWithConfHandle());
+    }, m_confHandle, pDeviceInfo, nCount);
 }
 
 void CAudioSDK::GetAudioDevVolume(unsigned long* pUlVolume, int nDeviceType)
@@ -123,39 +95,32 @@ void CAudioSDK::GetAudioDevVolume(unsigned long* pUlVolume, int nDeviceType)
         TRACE_ERR("CAudioSDK::GetAudioDevVolume ==> unknown device type : " << nDeviceType);
         return;
     }
-    PFN_handle_puint pfnGet = nDeviceType == AUDIO_DEVICE_MIC ? m_AmblexAPITable.get_system_mic_volume
-                                                              : m_AmblexAPITable.get_system_speaker_volume;
-    if (pfnGet == nullptr)
-        return;
-    m_nRetCode = pfnGet(m_confHandle, reinterpret_cast<uint32_t*>(pUlVolume));
-    if (m_nRetCode != 0)
-        TRACE_ERR("CAudioSDK::GetAudioDevVolume ==> get device volume  failed! retCode = " << GetErrorDescription()
-                  << ", confhandle:" << m_confHandle);
+    CallEntry(EntryForType<SLOT_GET_SYSTEM_MIC_VOLUME, SLOT_GET_SYSTEM_SPEAKER_VOLUME>(nDeviceType), [this] {
+        TRACE_ERR("CAudioSDK::GetAudioDevVolume ==> get device volume  failed! retCode = " << NameWithConfHandle());
+    }, m_confHandle, reinterpret_cast<uint32_t*>(pUlVolume));
 }
 
+// Not the common pattern: the configuration records the volume between the
+// call and its failure line, whatever the SDK answered.
 void CAudioSDK::SetAudioDevVolume(int nVolume, int nDeviceType)
 {
     m_nRetCode = 0;
-    PFN_handle_int pfnSet = nullptr;
     const wchar_t* pwszKey = nullptr;
     if (nDeviceType == AUDIO_DEVICE_MIC) {
         TRACE_INF("CAudioSDK::SetAudioDevVolume ==> set mic volume " << nVolume);
-        pfnSet = m_AmblexAPITable.set_system_mic_volume;
         pwszKey = L"Mic_Volume";
     } else if (nDeviceType == AUDIO_DEVICE_SPEAKER) {
         TRACE_INF("CAudioSDK::SetAudioDevVolume ==> set speaker volume " << nVolume);
-        pfnSet = m_AmblexAPITable.set_system_speaker_volume;
         pwszKey = L"Speaker_Volume";
     } else {
         TRACE_ERR("CAudioSDK::SetAudioDevVolume ==> unknown device type : " << nDeviceType);
         return;
     }
+    PFN_handle_int pfnSet = EntryForType<SLOT_SET_SYSTEM_MIC_VOLUME, SLOT_SET_SYSTEM_SPEAKER_VOLUME>(nDeviceType);
     if (pfnSet == nullptr)
         return;
     m_nRetCode = pfnSet(m_confHandle, nVolume);
-    // The configuration keeps every volume handed to the SDK, refused or not.
     WriteIntConfigParams(L"Audio", pwszKey, nVolume);
     if (m_nRetCode != 0)
-        TRACE_ERR("CAudioSDK::SetAudioDevVolume ==> set device volume failed! retCode = " << GetErrorDescription()
-                  << ", confhandle:" << m_confHandle);
+        TRACE_ERR("CAudioSDK::SetAudioDevVolume ==> set device volume failed! retCode = " << NameWithConfHandle());
 }

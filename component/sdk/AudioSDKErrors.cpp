@@ -60,3 +60,8 @@ std::string CAudioSDK::GetErrorDescription() const
     TRACE_ERR("CAudioSDK::GetErrorDescription ==> unknow reason! code= " << m_nRetCode);
     return "unknow reason!";
 }
+
+std::string CAudioSDK::NameWithConfHandle() const
+{
+    return GetErrorDescription() + ", confhandle:" + std::to_string(m_confHandle);
+}

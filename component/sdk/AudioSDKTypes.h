@@ -39,40 +39,71 @@ typedef int32_t(__cdecl* PFN_request_voice_assistant)(uint32_t confHandle, const
 typedef int32_t(__cdecl* PFN_send_data)(uint32_t confHandle, uint32_t destUserID, uint8_t msgType, void* pData, uint32_t nLen);
 }
 
-// The entry table, in slot order; each slot holds the export of that name.
+// The entry table's slots, in order: slot name, the SDK function's type and
+// its exported name. The one list from which the slot numbers, the typed
+// access and the names looked up are made.
+#define AMBLEX_API_SLOTS(X)                                                                   \
+    X(LOAD_COMPONENT, PFN_load_component, "vako_conf_load_component")                         \
+    X(REG_COMPONENT_CALLBACK, PFN_reg_component_callback, "vako_conf_reg_component_callback") \
+    X(AUDIO_SETPARAM, PFN_audio_setparam, "vako_conf_audio_setparam")                         \
+    X(SET_MAX_OPEN_DEVICE, PFN_handle_int, "vako_conf_audio_set_max_open_device")             \
+    X(REQUEST_MGW_CHANNEL, PFN_handle, "vako_conf_audio_request_mgw_channel")                 \
+    X(RELEASE_MGW_CHANNEL, PFN_handle, "vako_conf_audio_release_mgw_channel")                 \
+    X(ENTER_PRIVATE_CHAT, PFN_handle_uint, "vako_conf_audio_enter_private_chat")              \
+    X(LEAVE_PRIVATE_CHAT, PFN_handle_uint, "vako_conf_audio_leave_private_chat")              \
+    X(NOTIFY_CMD, PFN_notify_cmd, "vako_conf_audio_notify_cmd")                               \
+    X(MUTE_MIC, PFN_handle_int, "vako_conf_audio_mute_mic")                                   \
+    X(MUTE_SPEAKER, PFN_handle_int, "vako_conf_audio_mute_speaker")                           \
+    X(MUTE_ALL_ATTENDEE, PFN_handle_int, "vako_conf_audio_mute_all_attendee")                 \
+    X(OPEN_MIC, PFN_handle_uint, "vako_conf_audio_open_mic")                                  \
+    X(OPEN_SPEAKER, PFN_handle_uint, "vako_conf_audio_open_speaker")                          \
+    X(CLOSE_MIC, PFN_handle, "vako_conf_audio_close_mic")                                     \
+    X(CLOSE_SPEAKER, PFN_handle, "vako_conf_audio_close_speaker")                             \
+    X(SET_SYSTEM_MIC_VOLUME, PFN_handle_int, "vako_conf_audio_set_system_mic_volume")         \
+    X(SET_SYSTEM_SPEAKER_VOLUME, PFN_handle_int, "vako_conf_audio_set_system_speaker_volume") \
+    X(GET_SYSTEM_MIC_VOLUME, PFN_handle_puint, "vako_conf_audio_get_system_mic_volume")       \
+    X(GET_SYSTEM_SPEAKER_VOLUME, PFN_handle_puint, "vako_conf_audio_get_system_speaker_volume") \
+    X(GET_INPUTDEVICECOUNT, PFN_handle_puint, "vako_conf_audio_get_inputdevicecount")         \
+    X(GET_OUTPUTDEVICECOUNT, PFN_handle_puint, "vako_conf_audio_get_outputdevicecount")       \
+    X(ENUM_INPUTDEVICE, PFN_enum_device, "vako_conf_audio_enum_inputdevice")                  \
+    X(ENUM_OUTPUTDEVICE, PFN_enum_device, "vako_conf_audio_enum_outputdevice")                \
+    X(PLAY_FILE, PFN_play_file, "vako_conf_audio_play_file")                                  \
+    X(STOP_PLAY_FILE, PFN_handle, "vako_conf_audio_stop_play_file")                           \
+    X(BEGIN_WIZARD, PFN_void, "vako_conf_audio_begin_wizard")                                 \
+    X(END_WIZARD, PFN_void, "vako_conf_audio_end_wizard")                                     \
+    X(GET_LEVEL, PFN_get_level, "vako_conf_audio_get_level")                                  \
+    X(REQUEST_VOICE_ASSISTANT, PFN_request_voice_assistant, "vako_conf_audio_request_voice_assistant") \
+    X(RELEASE_VOICE_ASSISTANT, PFN_handle, "vako_conf_audio_release_voice_assistant")         \
+    X(SEND_DATA, PFN_send_data, "vako_conf_send_data")
+
+#define AMBLEX_API_SLOT_ID(slot, type, name) SLOT_##slot,
+enum AmblexApiSlot { AMBLEX_API_SLOTS(AMBLEX_API_SLOT_ID) AMBLEX_API_SLOT_COUNT };
+#undef AMBLEX_API_SLOT_ID
+static_assert(AMBLEX_API_SLOT_COUNT == 32, "32 slots");
+static_assert(SLOT_MUTE_SPEAKER == 10 && SLOT_OPEN_MIC == 12 && SLOT_RELEASE_VOICE_ASSISTANT == 30,
+              "slots in the SDK's order");
+
+// The SDK function type held by each slot.
+template <AmblexApiSlot Slot>
+struct AmblexApiEntry;
+#define AMBLEX_API_SLOT_TYPE(slot, type, name) \
+    template <>                                \
+    struct AmblexApiEntry<SLOT_##slot> {       \
+        typedef type Type;                     \
+    };
+AMBLEX_API_SLOTS(AMBLEX_API_SLOT_TYPE)
+#undef AMBLEX_API_SLOT_TYPE
+
+// The entry table: the address of each slot's export, null when the DLL
+// lacks it (or is not loaded). Read a slot as its function type through
+// Entry<slot>().
 struct AmblexAPITable {
-    PFN_load_component load_component;                 // 0  vako_conf_load_component
-    PFN_reg_component_callback reg_component_callback; // 1  vako_conf_reg_component_callback
-    PFN_audio_setparam audio_setparam;                 // 2  vako_conf_audio_setparam
-    PFN_handle_int set_max_open_device;                // 3  vako_conf_audio_set_max_open_device
-    PFN_handle request_mgw_channel;                    // 4  vako_conf_audio_request_mgw_channel
-    PFN_handle release_mgw_channel;                    // 5  vako_conf_audio_release_mgw_channel
-    PFN_handle_uint enter_private_chat;                // 6  vako_conf_audio_enter_private_chat
-    PFN_handle_uint leave_private_chat;                // 7  vako_conf_audio_leave_private_chat
-    PFN_notify_cmd notify_cmd;                         // 8  vako_conf_audio_notify_cmd
-    PFN_handle_int mute_mic;                           // 9  vako_conf_audio_mute_mic
-    PFN_handle_int mute_speaker;                       // 10 vako_conf_audio_mute_speaker
-    PFN_handle_int mute_all_attendee;                  // 11 vako_conf_audio_mute_all_attendee
-    PFN_handle_uint open_mic;                          // 12 vako_conf_audio_open_mic
-    PFN_handle_uint open_speaker;                      // 13 vako_conf_audio_open_speaker
-    PFN_handle close_mic;                              // 14 vako_conf_audio_close_mic
-    PFN_handle close_speaker;                          // 15 vako_conf_audio_close_speaker
-    PFN_handle_int set_system_mic_volume;              // 16 vako_conf_audio_set_system_mic_volume
-    PFN_handle_int set_system_speaker_volume;          // 17 vako_conf_audio_set_system_speaker_volume
-    PFN_handle_puint get_system_mic_volume;            // 18 vako_conf_audio_get_system_mic_volume
-    PFN_handle_puint get_system_speaker_volume;        // 19 vako_conf_audio_get_system_speaker_volume
-    PFN_handle_puint get_inputdevicecount;             // 20 vako_conf_audio_get_inputdevicecount
-    PFN_handle_puint get_outputdevicecount;            // 21 vako_conf_audio_get_outputdevicecount
-    PFN_enum_device enum_inputdevice;                  // 22 vako_conf_audio_enum_inputdevice
-    PFN_enum_device enum_outputdevice;                 // 23 vako_conf_audio_enum_outputdevice
-    PFN_play_file play_file;                           // 24 vako_conf_audio_play_file
-    PFN_handle stop_play_file;                         // 25 vako_conf_audio_stop_play_file
-    PFN_void begin_wizard;                             // 26 vako_conf_audio_begin_wizard
-    PFN_void end_wizard;                               // 27 vako_conf_audio_end_wizard
-    PFN_get_level get_level;                           // 28 vako_conf_audio_get_level
-    PFN_request_voice_assistant request_voice_assistant; // 29 vako_conf_audio_request_voice_assistant
-    PFN_handle release_voice_assistant;                // 30 vako_conf_audio_release_voice_assistant
-    PFN_send_data send_data;                           // 31 vako_conf_send_data
+    void* aSlots[AMBLEX_API_SLOT_COUNT];
+
+    template <AmblexApiSlot Slot>
+    typename AmblexApiEntry<Slot>::Type Entry() const
+    {
+        return reinterpret_cast<typename AmblexApiEntry<Slot>::Type>(aSlots[Slot]);
+    }
 };
 static_assert(sizeof(AmblexAPITable) == 32 * sizeof(void*), "32 slots");
-const int AMBLEX_API_SLOT_COUNT = 32;

@@ -12,27 +12,20 @@ bool CAudioSDK::BeginAudioWiz()
     TRACE_INF("CAudioSDK::BeginAudioWiz");
     if (m_bAudioWizBegun)
         return true;
-    if (m_AmblexAPITable.begin_wizard == nullptr)
-        return false;
-    m_nRetCode = m_AmblexAPITable.begin_wizard();
-    if (m_nRetCode != 0) {
+    m_bAudioWizBegun = CallEntry(m_AmblexAPITable.Entry<SLOT_BEGIN_WIZARD>(), [this] {
         TRACE_ERR("CAudioSDK::BeginAudioWiz ==> failed! err: " << GetErrorDescription());
-        return false;
-    }
-    m_bAudioWizBegun = true;
-    return true;
+    });
+    return m_bAudioWizBegun;
 }
 
 void CAudioSDK::EndAudioWiz()
 {
     m_nRetCode = 0;
     TRACE_INF("CAudioSDK::EndAudioWiz");
-    if (!m_bAudioWizBegun || m_AmblexAPITable.end_wizard == nullptr)
+    PFN_void pfnEnd = m_AmblexAPITable.Entry<SLOT_END_WIZARD>();
+    if (!m_bAudioWizBegun || pfnEnd == nullptr)
         return;
-    m_nRetCode = m_AmblexAPITable.end_wizard();
-    if (m_nRetCode != 0)
-        TRACE_ERR("CAudioSDK::EndAudioWiz ==> failed! error=" << GetErrorDescription() << ", confhandle:"
-                  << m_confHandle);
+    CallEntry(pfnEnd, [this] { TRACE_ERR("CAudioSDK::EndAudioWiz ==> failed! error=" << NameWithConfHandle()); });
     m_bAudioWizBegun = false;
 }
 
@@ -43,12 +36,9 @@ void CAudioSDK::GetVoiceLevel(uint32_t* pLevel, int nDeviceType)
         TRACE_ERR("CAudioSDK::GetVoiceLevel ==> pLevel = NULL!return");
         return;
     }
-    if (m_AmblexAPITable.get_level == nullptr)
-        return;
-    m_nRetCode = m_AmblexAPITable.get_level(pLevel, nDeviceType);
-    if (m_nRetCode != 0)
-        TRACE_ERR("CAudioSDK::GetVoiceLevel ==> failed! retCode=" << GetErrorDescription() << ", confhandle:"
-                  << m_confHandle);
+    CallEntry(m_AmblexAPITable.Entry<SLOT_GET_LEVEL>(), [this] {
+        TRACE_ERR("CAudioSDK::GetVoiceLevel ==> failed! retCode=" << NameWithConfHandle());
+    }, pLevel, nDeviceType);
 }
 
 bool CAudioSDK::PlayAudioFile(std::wstring wstrPath)
@@ -67,26 +57,16 @@ bool CAudioSDK::PlayAudioFile(std::wstring wstrPath)
         TRACE_ERR("CAudioSDK::PlayAudioFile ==> Invalid File Format!");
         return false;
     }
-    if (m_AmblexAPITable.play_file == nullptr)
-        return false;
-    m_nRetCode = m_AmblexAPITable.play_file(m_confHandle, szPath, nFormat, -1, 1.0f);
-    if (m_nRetCode == 0)
-        return true;
-    TRACE_ERR("CAudioSDK::PlayAudioFile ==> play audio file failed! retCode = " << GetErrorDescription()
-              << ", confhandle:" << m_confHandle);
-    return false;
+    return CallEntry(m_AmblexAPITable.Entry<SLOT_PLAY_FILE>(), [this] {
+        TRACE_ERR("CAudioSDK::PlayAudioFile ==> play audio file failed! retCode = " << NameWithConfHandle());
+    }, m_confHandle, static_cast<const char*>(szPath), nFormat, -1, 1.0f);
 }
 
 bool CAudioSDK::StopPlayAudioFile()
 {
     TRACE_INF("CAudioSDK::StopPlayAudioFile");
-    m_nRetCode = 0;
-    if (m_AmblexAPITable.stop_play_file == nullptr)
-        return false;
-    m_nRetCode = m_AmblexAPITable.stop_play_file(m_confHandle);
-    if (m_nRetCode == 0)
-        return true;
-    TRACE_ERR("CAudioSDK::StopPlayAudioFile ==> stop playing audio file failed! retCode = " << GetErrorDescription()
-              << ", confhandle:" << m_confHandle);
-    return false;
+    return CallEntry(m_AmblexAPITable.Entry<SLOT_STOP_PLAY_FILE>(), [this] {
+        TRACE_ERR("CAudioSDK::StopPlayAudioFile ==> stop playing audio file failed! retCode = "
+                  << NameWithConfHandle());
+    }, m_confHandle);
 }

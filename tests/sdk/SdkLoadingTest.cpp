@@ -104,7 +104,7 @@ TEST_F(SdkLoading, UnloadingEmptiesTheTableForALivingBindingUntilTheNextConstruc
 TEST_F(SdkLoading, FreeingWithNothingLoadedOnlyClearsTheTable)
 {
     // Fill a slot by hand: the free must clear it without a module.
-    CAudioSDK::m_AmblexAPITable.begin_wizard = reinterpret_cast<PFN_void>(&FilledSlots);
+    CAudioSDK::m_AmblexAPITable.aSlots[SLOT_BEGIN_WIZARD] = reinterpret_cast<void*>(&FilledSlots);
     TraceCapture trace;
     CAudioSDK::FreeComAPIInterface();
     EXPECT_FALSE(trace.Contains("vako_conf_sdk.dll")) << trace.Dump();

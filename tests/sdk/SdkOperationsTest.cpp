@@ -23,6 +23,15 @@ protected:
         return found;
     }
 
+    // Runs the operation with its entry scripted to fail; its result.
+    bool CallFailing(const SdkOperationCase& c)
+    {
+        vako_sim_reset();
+        ScriptOneDeviceOfEachType();
+        vako_sim_set_result(c.pszEntry, TEST_FAILURE_CODE);
+        return c.pfnCall(m_sdk);
+    }
+
     ScopedConfigFile m_config; // volume changes are written to it
 };
 
@@ -58,11 +67,8 @@ TEST_F(SdkOperations, FailureWritesOneLineWithTheNameOfTheResult)
 {
     for (const SdkOperationCase& c : SdkOperationCases()) {
         SCOPED_TRACE(c.strName);
-        vako_sim_reset();
-        ScriptOneDeviceOfEachType();
-        vako_sim_set_result(c.pszEntry, TEST_FAILURE_CODE);
         TraceCapture trace;
-        bool bResult = c.pfnCall(m_sdk);
+        bool bResult = CallFailing(c);
         if (c.bHasResult) {
             EXPECT_FALSE(bResult);
         }
@@ -71,6 +77,21 @@ TEST_F(SdkOperations, FailureWritesOneLineWithTheNameOfTheResult)
         ASSERT_EQ(1u, lines.size()) << trace.Dump();
         EXPECT_EQ(c.nFailureLevel, lines[0].nLevel);
         EXPECT_EQ(c.nFailureLevel == 0 ? 1u : 0u, Complaints(trace).size()) << trace.Dump();
+    }
+}
+
+// The failure line is the operation's own: its prefix names the operation.
+TEST_F(SdkOperations, FailureLineNamesTheOperation)
+{
+    for (const SdkOperationCase& c : SdkOperationCases()) {
+        SCOPED_TRACE(c.strName);
+        TraceCapture trace;
+        CallFailing(c);
+        std::vector<TraceLine> lines = trace.WithMessage(c.strFailureMessage);
+        ASSERT_EQ(1u, lines.size()) << trace.Dump();
+        std::string strOperation = c.strName.substr(0, c.strName.find_first_of(" ("));
+        EXPECT_EQ(0u, lines[0].strText.find("[CLIENT::ConfCommon]CAudioSDK::" + strOperation + "("))
+            << lines[0].strText;
     }
 }
 

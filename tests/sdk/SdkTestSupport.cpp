@@ -180,20 +180,17 @@ const std::vector<SdkOperationCase>& SdkOperationCases()
 
 void* ApiSlot(int nSlot)
 {
-    void* p = nullptr;
-    memcpy(&p, reinterpret_cast<char*>(&CAudioSDK::m_AmblexAPITable) + nSlot * sizeof(void*), sizeof(p));
-    return p;
+    return CAudioSDK::m_AmblexAPITable.aSlots[nSlot];
 }
 
 ScopedEmptySlot::ScopedEmptySlot(int nSlot) : m_nSlot(nSlot), m_pSaved(ApiSlot(nSlot))
 {
-    memset(reinterpret_cast<char*>(&CAudioSDK::m_AmblexAPITable) + nSlot * sizeof(void*), 0, sizeof(void*));
+    CAudioSDK::m_AmblexAPITable.aSlots[nSlot] = nullptr;
 }
 
 ScopedEmptySlot::~ScopedEmptySlot()
 {
-    memcpy(reinterpret_cast<char*>(&CAudioSDK::m_AmblexAPITable) + m_nSlot * sizeof(void*), &m_pSaved,
-           sizeof(m_pSaved));
+    CAudioSDK::m_AmblexAPITable.aSlots[m_nSlot] = m_pSaved;
 }
 
 ScopedConfigFile::ScopedConfigFile() : m_wstrPath(TestExeDirectory() + L"config.ini")

@@ -13,6 +13,20 @@ struct Sample {
 
 void FreeFunction() { TRACE_ERR("free ==> " << std::wstring(L"\u4e2d\u6587")); }
 
+// A line written from inside a lambda, as a helper that calls it writes the
+// caller's line.
+struct Caller {
+    template <typename Line>
+    static void Run(Line writeLine)
+    {
+        writeLine();
+    }
+    void Method(int nValue)
+    {
+        Run([nValue] { TRACE_ERR("Caller::Method ==> failed " << nValue); });
+    }
+};
+
 } // namespace
 
 TEST(TraceLine, ShortFormNamesTheQualifiedFunctionAndLine)
@@ -35,6 +49,16 @@ TEST(TraceLine, LongFormStartsWithFileAndLineAndWritesWideTextAsUtf8)
     EXPECT_EQ(0, lines[0].nLevel);
     EXPECT_EQ(0u, lines[0].strText.find("[TraceLineTest.cpp: "));
     EXPECT_NE(std::string::npos, lines[0].strText.find("] [CLIENT::ConfCommon]{anonymous}::FreeFunction()... free ==> \xe4\xb8\xad\xe6\x96\x87"));
+}
+
+TEST(TraceLine, LineFromALambdaNamesTheEnclosingFunction)
+{
+    TraceCapture trace(3, 1);
+    Caller().Method(5);
+    std::vector<TraceLine> lines = trace.Lines();
+    ASSERT_EQ(1u, lines.size());
+    EXPECT_EQ(0u, lines[0].strText.find("[CLIENT::ConfCommon]{anonymous}::Caller::Method(")) << lines[0].strText;
+    EXPECT_NE(std::string::npos, lines[0].strText.find(")... Caller::Method ==> failed 5"));
 }
 
 TEST(TraceLine, SitesAboveTheTraceLevelWriteNothing)

@@ -2,6 +2,7 @@
 // A line is built in a MC_Text_Stream only when the trace level asks for it:
 //   file-line mode on:  [CLIENT::ConfCommon]<function>(<line>)... <message>
 //   file-line mode off: [<file>: <line>] [CLIENT::ConfCommon]<function>()... <message>
+// A site inside a lambda names the function that encloses the lambda.
 #pragma once
 #include "mc_trace.h"
 
