@@ -203,6 +203,8 @@ private:
     void LoadConfStatus(const ConfAudioStatus& status);
     void StoreConfStatus(ConfAudioStatus& status) const;
     void ApplyChangedMicPrivilege();
+    // Local microphone and speaker.
+    void SetOwnMicPrivilege(bool bGranted);
     // The number of devices of a type as the SDK counts it now.
     unsigned long CountDevices(int nDeviceType);
     // A device record's name, converted from its 256 bytes of UTF-8.

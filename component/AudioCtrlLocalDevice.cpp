@@ -29,9 +29,7 @@ void CAudioCtrl::ActionLocalMic(bool bOpen)
     }
     if (bOpen) {
         TRACE_INF("CAudioCtrl::ActionLocalMic ==> open local mic");
-        micprivilege = 1;
-        if (!bSubConf)
-            m_bMainMicPrivilege = true;
+        SetOwnMicPrivilege(true);
         if (micCurrentStatus != LOCAL_DEVICE_CLOSED) {
             TRACE_WARN("CAudioCtrl::ActionLocalMic ==> you have opened mic!");
             return;
@@ -43,9 +41,7 @@ void CAudioCtrl::ActionLocalMic(bool bOpen)
         return;
     }
     TRACE_INF("CAudioCtrl::ActionLocalMic ==> close local mic");
-    micprivilege = 0;
-    if (!bSubConf)
-        m_bMainMicPrivilege = false;
+    SetOwnMicPrivilege(false);
     if (micCurrentStatus != LOCAL_DEVICE_OPENED) {
         TRACE_WARN("CAudioCtrl::ActionLocalMic ==> you have closed mic!");
         return;
@@ -54,6 +50,14 @@ void CAudioCtrl::ActionLocalMic(bool bOpen)
         micCurrentStatus = LOCAL_DEVICE_CLOSED;
         NoticeMyStatusToUIWnd();
     }
+}
+
+// An explicit order of the main conference is also remembered for it.
+void CAudioCtrl::SetOwnMicPrivilege(bool bGranted)
+{
+    micprivilege = bGranted ? 1 : 0;
+    if (!bSubConf)
+        m_bMainMicPrivilege = bGranted;
 }
 
 void CAudioCtrl::OnActionSpeakerCmd(bool bClose)

@@ -59,6 +59,18 @@ std::string EventLine(const char* pszMark, int nMsgId, const char* pszName, uint
            std::to_string(param2) + "]";
 }
 
+// In a conference, ready, with audio started and the microphone allowed and
+// closed: the pool's first report opens it.
+void ReadyToOpenTheMicrophone(ControllerHarness& h)
+{
+    SetSimDevices(0, {"Mic A"}, 21);
+    h.Send(6051, CONF_A);
+    h.Ctrl().m_strMicDeviceName = L"Mic A";
+    h.Ctrl().bZqComReady = true;
+    h.Ctrl().m_bConfAudioStarted = true;
+    h.Ctrl().micprivilege = 1;
+}
+
 } // namespace
 
 // ---- the callback and the dispatch ----
@@ -214,12 +226,7 @@ TEST(MicPool, FirstReportOpensThePoolAndMayOpenTheMicrophone)
 TEST(MicPool, OnceForEachConference)
 {
     ControllerHarness h;
-    SetSimDevices(0, {"Mic A"}, 21);
-    h.Send(6051, CONF_A);
-    h.Ctrl().m_strMicDeviceName = L"Mic A";
-    h.Ctrl().bZqComReady = true;
-    h.Ctrl().m_bConfAudioStarted = true;
-    h.Ctrl().micprivilege = 1;
+    ReadyToOpenTheMicrophone(h);
     h.Fire(CONF_A, 2708, 4);
     TraceCapture trace;
     h.Fire(CONF_A, 2708, 9);
@@ -325,12 +332,7 @@ TEST(Negotiation, VoiceAssistantResultIsForwarded)
 TEST(EventThreads, EventsOnTheSdksThreadAreHandledThere)
 {
     ControllerHarness h;
-    SetSimDevices(0, {"Mic A"}, 21);
-    h.Send(6051, CONF_A);
-    h.Ctrl().m_strMicDeviceName = L"Mic A";
-    h.Ctrl().bZqComReady = true;
-    h.Ctrl().m_bConfAudioStarted = true;
-    h.Ctrl().micprivilege = 1;
+    ReadyToOpenTheMicrophone(h);
     uint32_t nReason = 9;
     ASSERT_EQ(0, vako_sim_fire_event_on_thread(CONF_A, 2706, 1, 0, &nReason, sizeof(nReason)));
     std::vector<confhost::HostCommand> vecSent = h.Sent(PHONE_ID, AUDIO_CMD_ID_NEGOTIATE_RESULT);

@@ -10,28 +10,12 @@ namespace {
 const unsigned int AUDIO_ID = 4;
 const unsigned int CONFMGR_ID = 0x10000;
 
-std::string SimLog()
+// Call nIndex of the SDK's log, without its line break.
+std::string SdkCall(int nIndex)
 {
-    int nLength = vako_sim_get_log(nullptr, 0);
-    std::string strLog(nLength + 1, '\0');
-    vako_sim_get_log(&strLog[0], nLength + 1);
-    strLog.resize(nLength);
-    return strLog;
-}
-
-std::vector<std::string> Lines(const std::string& strText)
-{
-    std::vector<std::string> vecLines;
-    size_t nPos = 0;
-    while (nPos < strText.size()) {
-        size_t nEnd = strText.find('\n', nPos);
-        if (nEnd == std::string::npos)
-            nEnd = strText.size();
-        if (nEnd > nPos)
-            vecLines.push_back(strText.substr(nPos, nEnd - nPos));
-        nPos = nEnd + 1;
-    }
-    return vecLines;
+    char szLine[1024] = {0};
+    vako_sim_get_call(nIndex, szLine, sizeof(szLine), nullptr);
+    return szLine;
 }
 
 void RemoveBesideProgram(const wchar_t* pwszName)
@@ -97,7 +81,10 @@ std::vector<std::wstring> ControllerHarness::SettingsAsked() const
 
 std::vector<std::string> ControllerHarness::SdkCalls() const
 {
-    return Lines(SimLog().substr(m_nSdkLogMark));
+    std::vector<std::string> vecCalls;
+    for (int nIndex = m_nSdkCallMark; nIndex < vako_sim_total_calls(); ++nIndex)
+        vecCalls.push_back(SdkCall(nIndex));
+    return vecCalls;
 }
 
 std::vector<std::string> ControllerHarness::SdkCallsOf(const std::string& strEntry) const
@@ -118,7 +105,7 @@ std::vector<confhost::HostCommand> ControllerHarness::Sent(unsigned int nTargetI
 void ControllerHarness::ClearLogs()
 {
     m_ComMgr.ClearCommands();
-    m_nSdkLogMark = SimLog().size();
+    m_nSdkCallMark = vako_sim_total_calls();
 }
 
 void ControllerHarness::PrepareProgramFolder()

@@ -59,7 +59,7 @@ public:
 
 private:
     std::unique_ptr<CAudioCtrl> m_pCtrl;
-    size_t m_nSdkLogMark = 0;
+    int m_nSdkCallMark = 0;
 };
 
 // The devices of a type in the simulated SDK, ids from nFirstId on.
