@@ -3,9 +3,11 @@
 #include "AudioCtrl.h"
 #include "ConfTrace.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -15,7 +17,7 @@ const std::chrono::milliseconds EVENT_LEAVE_TIMEOUT(3000);
 std::mutex s_lock;
 std::condition_variable s_eventsLeft;
 int s_nEventsInFlight = 0;
-CAudioCtrl* s_pPendingDelete = nullptr;
+std::vector<CAudioCtrl*> s_vecPendingDeletes;
 thread_local int t_nCallbackDepth = 0;
 
 } // namespace
@@ -32,8 +34,8 @@ void CAudioCtrlEventGuard::Unpublish(CAudioCtrl* pCtrl)
 {
     std::lock_guard<std::mutex> lock(s_lock);
     g_AudioCtrl = nullptr;
-    if (s_pPendingDelete == pCtrl)
-        s_pPendingDelete = nullptr;
+    s_vecPendingDeletes.erase(std::remove(s_vecPendingDeletes.begin(), s_vecPendingDeletes.end(), pCtrl),
+                              s_vecPendingDeletes.end());
 }
 
 CAudioCtrlEventGuard::Event::Event()
@@ -47,16 +49,16 @@ CAudioCtrlEventGuard::Event::Event()
 // The last event to leave completes a deletion that waited for it.
 CAudioCtrlEventGuard::Event::~Event()
 {
-    CAudioCtrl* pDelete = nullptr;
+    std::vector<CAudioCtrl*> vecDeletes;
     {
         std::lock_guard<std::mutex> lock(s_lock);
         if (--s_nEventsInFlight == 0) {
-            pDelete = s_pPendingDelete;
-            s_pPendingDelete = nullptr;
+            vecDeletes.swap(s_vecPendingDeletes);
             s_eventsLeft.notify_all();
         }
     }
-    delete pDelete;
+    for (CAudioCtrl* pCtrl : vecDeletes)
+        delete pCtrl;
     --t_nCallbackDepth;
 }
 
@@ -70,7 +72,7 @@ CAudioCtrlEventGuard::Withdrawal CAudioCtrlEventGuard::Withdraw(CAudioCtrl* pCtr
     std::unique_lock<std::mutex> lock(s_lock);
     g_AudioCtrl = nullptr;
     if (InsideCallback()) {
-        s_pPendingDelete = pCtrl;
+        s_vecPendingDeletes.push_back(pCtrl);
         return DELETE_DEFERRED;
     }
     if (s_nEventsInFlight == 0)
