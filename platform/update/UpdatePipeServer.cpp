@@ -87,6 +87,29 @@ std::vector<std::vector<uint8_t>> UpdatePipeServer::Messages() const
     return m_messages;
 }
 
+std::vector<int> UpdatePipeServer::ImpersonationLevels() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_impersonationLevels;
+}
+
+int UpdatePipeServer::ClientImpersonationLevel()
+{
+    if (!ImpersonateNamedPipeClient(m_hPipe))
+        return -1;
+    int nLevel = -1;
+    HANDLE hToken = nullptr;
+    if (OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, &hToken)) {
+        SECURITY_IMPERSONATION_LEVEL level = SecurityAnonymous;
+        DWORD dwSize = 0;
+        if (GetTokenInformation(hToken, TokenImpersonationLevel, &level, sizeof(level), &dwSize))
+            nLevel = level;
+        CloseHandle(hToken);
+    }
+    RevertToSelf();
+    return nLevel;
+}
+
 size_t UpdatePipeServer::MessagesWhileBusy() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -165,6 +188,11 @@ bool UpdatePipeServer::ServeOneClient(HANDLE hIoEvent, bool bWhileBusy)
         return false;
     if (bRead) {
         message.resize(dwBytes);
+        if (m_bProbeImpersonation) {
+            int nLevel = ClientImpersonationLevel();
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_impersonationLevels.push_back(nLevel);
+        }
         Keep(message, bWhileBusy);
     }
     DisconnectNamedPipe(m_hPipe);

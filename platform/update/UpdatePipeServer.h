@@ -43,6 +43,11 @@ public:
 
     // Called on the server's thread for each message, before it is kept.
     void SetHandler(MessageHandler handler) { m_handler = std::move(handler); }
+    // From now on the server impersonates each client after reading its
+    // message and keeps the impersonation level of the client's token (a
+    // SECURITY_IMPERSONATION_LEVEL; -1 when it could not be read).
+    void ProbeImpersonation() { m_bProbeImpersonation = true; }
+    std::vector<int> ImpersonationLevels() const;
     // Creates the pipe (busy modes: takes its only instance) and starts serving.
     bool Start();
     void Stop();
@@ -67,11 +72,14 @@ private:
     // The FreesAndRetakes cycles; false on stop.
     bool FreeAndRetake(HANDLE hIoEvent);
     void Keep(const std::vector<uint8_t>& message, bool bWhileBusy);
+    // The impersonation level of the connected client's token, or -1.
+    int ClientImpersonationLevel();
 
     PipeMode m_mode;
     DWORD m_dwBusyMs;
     DWORD m_dwCycleMs;
     MessageHandler m_handler;
+    bool m_bProbeImpersonation = false;
     HANDLE m_hPipe = INVALID_HANDLE_VALUE;
     HANDLE m_hOccupier = INVALID_HANDLE_VALUE;
     HANDLE m_hStop = nullptr;
@@ -79,6 +87,7 @@ private:
     mutable std::mutex m_mutex;
     std::vector<std::vector<uint8_t>> m_messages;
     size_t m_nMessagesWhileBusy = 0;
+    std::vector<int> m_impersonationLevels;
 };
 
 } // namespace update_service

@@ -147,6 +147,37 @@ TEST(UpdatePipe, DeadlineHoldsAcrossRepeatedWakeUps)
     FAIL() << "the client got in between a free and a retake in every attempt";
 }
 
+// The client lets the service learn who sends, never act as the sender: its
+// connection allows identification only. Checked only where the platform
+// gives a server the level that each client asked for.
+TEST(UpdatePipe, ServiceCanOnlyIdentifyTheClient)
+{
+    UpdatePipeServer server(PipeMode::Free);
+    server.ProbeImpersonation();
+    ASSERT_TRUE(server.Start());
+    // Two plain clients: one with the platform's default level, one asking
+    // for identification only.
+    for (DWORD dwFlags : {DWORD(0), DWORD(SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION)}) {
+        HANDLE hPipe = CreateFileW(update_service::PIPE_NAME, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                   dwFlags, nullptr);
+        ASSERT_NE(INVALID_HANDLE_VALUE, hPipe);
+        UpdatePipeMessage message = MessageWithText(L"probe");
+        DWORD dwWritten = 0;
+        WriteFile(hPipe, &message, sizeof(message), &dwWritten, nullptr);
+        CloseHandle(hPipe);
+        ASSERT_TRUE(server.WaitForMessages(server.Messages().size() + 1, 5000));
+    }
+    UpdatePipeMessage message = MessageWithText(L"Audio|Mic_Volume|80|");
+    ASSERT_EQ(0, SendToTiskelUpdateFile(&message));
+    ASSERT_TRUE(server.WaitForMessages(3, 5000));
+    std::vector<int> levels = server.ImpersonationLevels();
+    ASSERT_EQ(3u, levels.size());
+    if (levels[0] == levels[1])
+        GTEST_SKIP() << "the platform gives every client's token the level " << levels[0];
+    EXPECT_EQ(SecurityIdentification, levels[1]);
+    EXPECT_EQ(SecurityIdentification, levels[2]);
+}
+
 TEST(UpdatePipe, NullMessageIsRefused)
 {
     TraceCapture trace(2);
