@@ -35,7 +35,7 @@ CComCtrlBase* __cdecl CreateComponentInstance(int nComID, ComCreateInfo* pComCre
     CAudioCtrl* pAudioCtrl = new CAudioCtrl();
     pComCreateInfo->pComCtrl = pAudioCtrl;
     if (!pAudioCtrl->CreateCtrlView(pComCreateInfo)) {
-        delete pAudioCtrl;
+        CAudioCtrl::DeleteController(pAudioCtrl);
         pComCreateInfo->pComCtrl = nullptr;
         return nullptr;
     }
@@ -46,7 +46,7 @@ void __cdecl DeleteComponentInstance(CComCtrlBase* pAuCtrlBase)
 {
     if (pAuCtrlBase == nullptr)
         return;
-    delete pAuCtrlBase;
+    CAudioCtrl::DeleteController(static_cast<CAudioCtrl*>(pAuCtrlBase));
     pAuCtrlBase = nullptr;
     TRACE_INF("DeleteComponentInstance  Audio pAuCtrlBase = " << static_cast<const void*>(pAuCtrlBase));
 }
@@ -57,7 +57,7 @@ void __cdecl SetAudioWizardInBox(int nLangID, HWND hParent)
     CAudioCtrl* pAudioCtrl = new CAudioCtrl();
     pAudioCtrl->CreateTextResourceByLang(nLangID);
     pAudioCtrl->SetAudioWizardEx(hParent);
-    delete pAudioCtrl;
+    CAudioCtrl::DeleteController(pAudioCtrl);
     pAudioCtrl = nullptr;
     TRACE_DTL("SetAudioWizardInBox()===> pAudioCtrl=" << static_cast<const void*>(pAudioCtrl));
 }

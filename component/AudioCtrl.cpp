@@ -2,6 +2,7 @@
 #include "AudioCtrl.h"
 
 #include "AudioCmdDefs.h"
+#include "AudioCtrlEventGuard.h"
 #include "ConfCommonBase.h"
 #include "ConfResourceMgr.h"
 #include "ConfTrace.h"
@@ -9,8 +10,6 @@
 #include "wizard/AudioWiz.h"
 
 #include <cstring>
-
-CAudioCtrl* g_AudioCtrl = nullptr;
 
 CAudioCtrl::CAudioCtrl()
 {
@@ -64,17 +63,24 @@ CAudioCtrl::CAudioCtrl()
     m_bVorloMode = false;
     m_nVorloLVC = 0;
 
-    g_AudioCtrl = this;
+    CAudioCtrlEventGuard::Publish(this);
+}
+
+void CAudioCtrl::DeleteController(CAudioCtrl* pCtrl)
+{
+    if (CAudioCtrlEventGuard::Withdraw(pCtrl) == CAudioCtrlEventGuard::WITHDRAWN)
+        delete pCtrl;
 }
 
 // Releases what the controller owns; the conference audio, the devices and
-// the SDK's wizard mode are left as they are.
+// the SDK's wizard mode are left as they are. The SDK's DLL is not freed
+// from inside its own callback, which would return into freed code.
 CAudioCtrl::~CAudioCtrl()
 {
     try {
         TRACE_INF("CAudioCtrl::~CAudioCtrl()");
         m_pIAttendeeMgr = nullptr;
-        g_AudioCtrl = nullptr;
+        CAudioCtrlEventGuard::Unpublish(this);
         if (m_pAudioWiz != nullptr) {
             delete m_pAudioWiz;
             m_pAudioWiz = nullptr;
@@ -83,7 +89,10 @@ CAudioCtrl::~CAudioCtrl()
             delete m_pTextRes;
             m_pTextRes = nullptr;
         }
-        CAudioSDK::FreeComAPIInterface();
+        if (CAudioCtrlEventGuard::InsideCallback())
+            TRACE_WARN("CAudioCtrl::~CAudioCtrl() ==> deleted inside an SDK event, vako_conf_sdk.dll stays loaded");
+        else
+            CAudioSDK::FreeComAPIInterface();
         for (auto& entry : m_mapConfAudioStatus)
             delete entry.second;
         m_mapConfAudioStatus.clear();
@@ -205,20 +214,4 @@ void CAudioCtrl::CreateTextResourceByLang(int nLangID)
         return;
     std::wstring wstrPath = GetExeDirectory() + L"language\\" + GetLanguageCode(nLangID) + L"\\Audio.elp";
     m_pTextRes = new TextResource(wstrPath);
-}
-
-void CAudioCtrl::AudioMsgCallBack(uint32_t confHandle, uint32_t msgId, uint32_t param1, uint32_t param2, void* pVoid,
-                                  int32_t reserved)
-{
-    if (g_AudioCtrl == nullptr) {
-        TRACE_ERR("CAudioCtrl::AudioMsgCallBack ==> g_AudioCtrl = NULL");
-        return;
-    }
-    g_AudioCtrl->OnMsgCallBack(confHandle, msgId, param1, param2, pVoid, reserved);
-}
-
-void CAudioCtrl::OnMsgCallBack(uint32_t confHandle, uint32_t msgId, uint32_t param1, uint32_t param2, void* pVoid,
-                               int32_t reserved)
-{
-    TRACE_INF("CAudioCtrl::OnMsgCallBack ==>  msg:" << static_cast<int>(msgId) << " not handled yet!");
 }

@@ -6,10 +6,12 @@
 #include "sdk/AudioSDK.h"
 
 #include <map>
+#include <mutex>
 #include <string>
 
 class CAudioWiz;
 class TextResource;
+struct AudioParam;
 
 // Local device states.
 const int LOCAL_DEVICE_CLOSED = 1;
@@ -21,19 +23,24 @@ struct CodecInfo {
     int frame_len;
 };
 
-// Saved status of one conference.
+// Saved status of one conference: the controller's five conference flags
+// while another conference is active.
 struct ConfAudioStatus {
-    bool bInitialize;
+    bool bInitialized;
     bool bZqComReady;
-    bool bConfMute;
+    bool confmute;
     bool bAudioParamSet;
     bool bMicPoolCreated;
 };
+static_assert(sizeof(ConfAudioStatus) == 5, "five one-byte flags");
 
 class CAudioCtrl : public CComCtrlBase {
 public:
     CAudioCtrl();
     ~CAudioCtrl() override;
+    // Deletes a controller once no SDK event is being handled in it (see
+    // CAudioCtrlEventGuard); the exports delete controllers only this way.
+    static void DeleteController(CAudioCtrl* pCtrl);
 
     bool OnComEvent(unsigned int nValue) override;
     bool OnComEventEx(unsigned int nValue1, unsigned int nValue2) override;
@@ -72,30 +79,75 @@ public:
     void OnAudioCmdStartAudio();
     void OnHostChange(unsigned int nNewHostID, unsigned int nOldHostID);
     void OnPresenterChange(unsigned int nNewPresenterID, unsigned int nOldPresenterID);
-    // Meeting mute.
+    void ControlVorloLvcMic();
+
+    // SDK events.
+    void HandleMsgNegotiateCodec(uint32_t nResult, uint32_t nParam2, void* pVoid);
+    void HandleMsgMaxOpenDevice(int nCount);
+
+    // Meeting mute and remote orders.
     void HandleMsgMuteAllInd(bool bMute);
-    // Microphone status reports.
+    void HandleMsgRemoteActionInd(uint32_t nAction, void* pFromUserId);
+    void ActionRemoteMic(bool bOpen, unsigned int nUserID);
+    void RestoreMicPrivilege();
+    // Device plug events and microphone status reports.
+    void HandleMsgDeviceChangeInd();
+    void HandleMsgDeviceStatusChangeInd(uint32_t confHandle, int nDeviceType, int nStatus, void* pUserID);
+    void OnMyDeviceStatusChange(int nStatus);
+    void NoticeMyStatusToUIWnd();
     int GetMyMicState();
     void BroadcastMicState();
     void SendMicStateToUser(unsigned int nUserID);
-    // Private voice chat and voice assistant.
+    // Codec negotiation, open-mic result, private voice chat and voice assistant.
+    void HandleMsgNegotiateCodecCfm(uint32_t nResult, uint32_t nReason);
+    void HandleMsgOpenMicResult(uint32_t nResult);
     void EnterPrivateVoiceChat(unsigned int nPeerUserID);
     void LeavePrivateVoiceChat(bool bTellPeer);
     void OnAudioCmdRequestAssistant(const wchar_t* pszText, void* pResult, unsigned int nLen);
     void OnAudioCmdReleaseAssistant(void* pResult, unsigned int nLen);
-    // Conference audio start.
+
+    // Conference audio start and the audio parameters.
+    void StartConfAudioSend();
     void StopConfAudioSend();
     void OnAudioCmdSetAudioParam();
+    bool SetAudioParam();
+    static void GetOxaInitParam(AudioParam* pParam);
+    static void ConfigReadOxaParam(const std::wstring& wstrSection, const std::wstring& wstrKey, int nDefault,
+                                   int* pnValue);
+    void InitAudioDevice();
+    void InitAudioDeviceOpenMic();
+
     // Local microphone and speaker.
     void OnActionSpeakerCmd(bool bClose);
     void OnActionMicCmd(bool bOpen, unsigned int nUserID);
+    void ActionLocalMic(bool bOpen);
     void OnMuteLocalMicCmd(bool bMute);
+    void MuteAudioDevice(bool bMute, int nDeviceType);
     void OnAudioCmdSetVolume(int nVolume, int nDeviceType);
     void OnAudioCmdGetVolume(int* pnVolume, int nDeviceType);
     void OnAudioCmdRefreshMicStatus();
+    void NoticeSpeakerStatus();
     bool OpenMic();
+    bool OpenSpeaker();
+
+    // Device selection.
+    void ReadAudioDeviceName();
+    bool CheckDeviceExist(std::wstring wstrDeviceName, int nDeviceType, bool bPickOther);
+    void SetInputDevice(std::wstring wstrDeviceName, unsigned int nDeviceID);
+    void SetOutputDevice(std::wstring wstrDeviceName, unsigned int nDeviceID);
+    void SaveAudioDeviceName(int nDeviceType);
+    std::wstring GetDefaultMicrophoneName();
+    std::wstring GetDefaultSpeakerName();
+    // The chosen devices' names, read and written under their lock: plug
+    // events write them on the SDK's thread.
+    std::wstring GetMicrophoneName() const;
+    std::wstring GetSpeakerName() const;
+    void SetMicrophoneName(const std::wstring& wstrName);
+    void SetSpeakerName(const std::wstring& wstrName);
+
     // Wizard.
     void OnAudioCmdIsSetAudio();
+    void SetAudioWizard();
 
     CAudioSDK m_AudioSDK;
     int mix_method;
@@ -145,6 +197,21 @@ public:
     bool bSubConf;
     bool m_bVorloMode;
     int m_nVorloLVC;
+
+private:
+    // Conference switching.
+    void LoadConfStatus(const ConfAudioStatus& status);
+    void StoreConfStatus(ConfAudioStatus& status) const;
+    void ApplyChangedMicPrivilege();
+    // Local microphone and speaker.
+    void SetOwnMicPrivilege(bool bGranted);
+    // The number of devices of a type as the SDK counts it now.
+    unsigned long CountDevices(int nDeviceType);
+    // A device record's name, converted from its 256 bytes of UTF-8.
+    std::wstring GetFirstDeviceName(int nDeviceType);
+    void ReadVolume(int* pnVolume, int nDeviceType, const wchar_t* pwszKey, int& nStoredVolume);
+
+    mutable std::mutex m_DeviceNameLock;
 };
 
 // The one global controller; null when none lives.

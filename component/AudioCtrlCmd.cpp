@@ -166,12 +166,6 @@ void CAudioCtrl::HasAudioDevice(int* pnHasDevice)
     if (pnHasDevice == nullptr || !m_bConfAudioStarted) {
         return;
     }
-    for (int nDeviceType : {AUDIO_DEVICE_MIC, AUDIO_DEVICE_SPEAKER}) {
-        unsigned long ulDevNum = 0;
-        m_AudioSDK.GetAudioDevicesNum(&ulDevNum, nDeviceType);
-        if (ulDevNum > 0) {
-            *pnHasDevice = 1;
-            return;
-        }
-    }
+    if (CountDevices(AUDIO_DEVICE_MIC) > 0 || CountDevices(AUDIO_DEVICE_SPEAKER) > 0)
+        *pnHasDevice = 1;
 }

@@ -1,15 +1,29 @@
-// The local microphone state and its reports to the other participants.
+// The participants' microphone states: the SDK's reports, the local state
+// and its reports to the user interface and the other participants.
 #include "AudioCtrl.h"
 #include "ConfTrace.h"
 #include "MicState.h"
 
+void CAudioCtrl::HandleMsgDeviceStatusChangeInd(uint32_t confHandle, int nDeviceType, int nStatus, void* pUserID)
+{
+    TRACE_INF("CAudioCtrl::HandleMsgDeviceStatusChangeInd ==> confHandle:" << confHandle << ", deviceType:"
+              << nDeviceType << ", status:" << nStatus << ", pUserID:" << static_cast<const void*>(pUserID));
+}
+
+void CAudioCtrl::OnMyDeviceStatusChange(int nStatus)
+{
+    TRACE_INF("CAudioCtrl::OnMyDeviceStatusChange ==> status:" << nStatus << ", confHandle:" << ActiveconfHandle);
+}
+
+void CAudioCtrl::NoticeMyStatusToUIWnd()
+{
+    TRACE_INF("CAudioCtrl::NoticeMyStatusToUIWnd ==> notice");
+}
+
 int CAudioCtrl::GetMyMicState()
 {
-    unsigned long ulMicCount = 0;
-    m_AudioSDK.GetAudioDevicesNum(&ulMicCount, AUDIO_DEVICE_MIC);
-    if (ulMicCount == 0) {
+    if (CountDevices(AUDIO_DEVICE_MIC) == 0)
         return MIC_STATE_NO_DEVICE;
-    }
     return micCurrentStatus == LOCAL_DEVICE_OPENED ? MIC_STATE_OPEN : MIC_STATE_CLOSED;
 }
 

@@ -12,3 +12,8 @@ void CAudioCtrl::OnAudioCmdIsSetAudio()
 {
     TRACE_INF("CAudioCtrl::OnAudioCmdIsSetAudio ==> open wizard");
 }
+
+void CAudioCtrl::SetAudioWizard()
+{
+    TRACE_INF("CAudioCtrl::SetAudioWizard ==> open wizard");
+}

@@ -1,5 +1,9 @@
 // Framework base through which the host drives a component. The host calls
 // these operations by position, so their order is part of the host contract.
+// This toolchain gives the virtual destructor (6) two slots, the complete
+// and the deleting destructor, so the operations after it lie one slot
+// further on than their numbers; the host shares that layout because it is
+// built with the same toolchain.
 #pragma once
 #include "ComDefs.h"
 

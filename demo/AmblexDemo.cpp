@@ -1,9 +1,11 @@
 // Demo host: starts the update service, scripts the simulated SDK, loads
 // Amblex.dll from its folder, describes the component, creates a controller
-// against the host stand-in, sends it host commands and deletes it; then
-// prints the SDK's call log, the configuration file, the messages the update
-// service received and the trace lines the component wrote.
+// against the host stand-in, sends it host commands, plays a conference and
+// deletes it, printing the SDK calls and the component's commands step by
+// step; then prints the configuration file, "confaudio.ini", the messages
+// the update service received and the trace lines the component wrote.
 #include "AmblexLoader.h"
+#include "DemoConference.h"
 #include "DemoConfig.h"
 #include "DemoFiles.h"
 #include "DemoHostCommands.h"
@@ -68,6 +70,7 @@ void RunController(confhost::ComponentLibrary& library, const std::wstring& wstr
         return;
     comMgr.RegisterController(COMPONENT_ID_AUDIO, pController);
     demo::SendHostCommands(comMgr);
+    demo::PlayConference(comMgr);
     comMgr.Unregister(COMPONENT_ID_AUDIO);
     library.DeleteComponentInstance(pController);
     printf("DeleteComponentInstance: done\n");
@@ -108,7 +111,6 @@ int main()
 
     bool bLoaded = RunComponent(wstrExeDir);
 
-    demo::PrintSdkLog();
     demo::PrintConfig(wstrExeDir);
     updateService.StopAndReport();
     printf("Trace lines:\n");

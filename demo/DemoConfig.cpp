@@ -3,6 +3,7 @@
 
 #include <windows.h>
 #include <cstdio>
+#include <cwchar>
 
 namespace demo {
 
@@ -22,14 +23,19 @@ void EnsureDefaultConfig(const std::wstring& wstrExeDir)
         printf("config.ini: already beside the demo, kept as it is\n");
         return;
     }
+    // UTF-16LE with a byte-order mark, as an installed client's: the
+    // profile functions then keep device names outside the ANSI code page.
+    static const wchar_t s_wszDefault[] = L"\xFEFF[Audio]\r\n";
     FILE* pFile = _wfopen(wstrPath.c_str(), L"wb");
-    if (pFile == nullptr) {
+    if (pFile == nullptr ||
+        fwrite(s_wszDefault, sizeof(wchar_t), wcslen(s_wszDefault), pFile) != wcslen(s_wszDefault)) {
         printf("config.ini: could not be written beside the demo\n");
+        if (pFile != nullptr)
+            fclose(pFile);
         return;
     }
-    fputs("[Audio]\r\n", pFile);
     fclose(pFile);
-    printf("config.ini: wrote a default one with an empty [Audio] section\n");
+    printf("config.ini: wrote a default one (UTF-16LE) with an empty [Audio] section\n");
 }
 
 void PrintConfig(const std::wstring& wstrExeDir)
@@ -38,6 +44,8 @@ void PrintConfig(const std::wstring& wstrExeDir)
     if (FileExists(wstrExeDir + L"oemc.ini"))
         printf("(an oemc.ini lies beside the demo: it may place the configuration file elsewhere)\n");
     PrintFile(ConfigPath(wstrExeDir), "(no config.ini)");
+    printf("confaudio.ini beside the demo:\n");
+    PrintFile(wstrExeDir + L"confaudio.ini", "(no confaudio.ini)");
 }
 
 } // namespace demo

@@ -8,6 +8,7 @@ namespace demo {
 
 // Writes a default file with an empty [Audio] section unless one exists.
 void EnsureDefaultConfig(const std::wstring& wstrExeDir);
+// Prints "config.ini" and the media engine's "confaudio.ini".
 void PrintConfig(const std::wstring& wstrExeDir);
 
 } // namespace demo

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 #include <cstdio>
+#include <string>
 
 namespace demo {
 
@@ -26,11 +27,24 @@ void PrintFile(const std::wstring& wstrPath, const char* pszMissing)
         printf("%s\n", pszMissing);
         return;
     }
+    std::string strBytes;
     char szBuf[4096];
     size_t n;
     while ((n = fread(szBuf, 1, sizeof(szBuf), pFile)) > 0)
-        fwrite(szBuf, 1, n, stdout);
+        strBytes.append(szBuf, n);
     fclose(pFile);
+    // A UTF-16LE file (with its byte-order mark) is shown as UTF-8.
+    if (strBytes.size() >= 2 && strBytes.compare(0, 2, "\xFF\xFE") == 0) {
+        std::wstring wstrText(reinterpret_cast<const wchar_t*>(strBytes.data() + 2), (strBytes.size() - 2) / 2);
+        int nBytes = WideCharToMultiByte(CP_UTF8, 0, wstrText.data(), static_cast<int>(wstrText.size()), nullptr, 0,
+                                         nullptr, nullptr);
+        std::string strUtf8(nBytes > 0 ? nBytes : 0, '\0');
+        if (nBytes > 0)
+            WideCharToMultiByte(CP_UTF8, 0, wstrText.data(), static_cast<int>(wstrText.size()), &strUtf8[0], nBytes,
+                                nullptr, nullptr);
+        strBytes = strUtf8;
+    }
+    fwrite(strBytes.data(), 1, strBytes.size(), stdout);
     fflush(stdout);
 }
 

@@ -1,5 +1,7 @@
 #include "DemoHostCommands.h"
 
+#include "DemoSdk.h"
+
 #include <cstdio>
 
 namespace demo {
@@ -42,14 +44,31 @@ void PrintByteAnswer(const char* pszName, unsigned char uchValue)
         printf("     %s = %u\n", pszName, uchValue);
 }
 
-void PrintReplies(const confhost::ComMgr& comMgr)
+struct CommandName {
+    unsigned int nCmdID;
+    const char* pszName;
+};
+
+// The commands the component sends.
+const CommandName SENT_COMMAND_NAMES[] = {
+    {6139, "CONFMGR_CMD_ID_GET_CONFIG_VALUE"},   {6144, "CONFMGR_CMD_ID_USER_AUDIO_STATUS"},
+    {6146, "CONFMGR_CMD_ID_QUIT_PRE_VOICE"},     {6147, "CONFMGR_CMD_ID_GET_PRE_VOICE_TYPE"},
+    {6267, "CONFMGR_CMD_ID_GET_CONF_FLAGS"},     {7020, "CONFMGR_CMD_ID_GET_AUDIO_PARAM_TEXT"},
+    {11010, "AUDIO_CMD_ID_MIC_STATUS_CHANGED"},  {11011, "AUDIO_CMD_ID_SPEAKER_STATUS"},
+    {11017, "AUDIO_CMD_ID_MGWVA_NEGOTIATE_RESULT"}, {11018, "AUDIO_CMD_ID_NEGOTIATE_RESULT"},
+    {11022, "AUDIO_CMD_ID_NO_AUDIO_DEVICE"},     {11025, "AUDIO_CMD_ID_MIC_CLOSED_BY_REMOTE"},
+    {14013, "ATTENDEE_CMD_ID_GET_ATTENDEE_MGR"}, {14019, "ATTENDEE_CMD_ID_PRIVATE_CHAT_STATUS"},
+    {14039, "ATTENDEE_CMD_ID_MIC_OVER_MAX"},     {14065, "ATTENDEE_CMD_ID_MIC_OPENED"},
+    {18011, "CONFMGR_CMD_ID_SHOW_TIPS"},
+};
+
+const char* SentCommandName(unsigned int nCmdID)
 {
-    for (const confhost::HostCommand& cmd : comMgr.Commands()) {
-        if (cmd.nSenderID != HOST_COM_IID_AUDIO)
-            continue;
-        printf("     component sent command %u to 0x%X, wParam %lu, lParam %ld, length %u\n", cmd.nCmdID,
-               cmd.nTargetID, static_cast<unsigned long>(cmd.wParam), static_cast<long>(cmd.lParam), cmd.nDataLen);
+    for (const CommandName& name : SENT_COMMAND_NAMES) {
+        if (name.nCmdID == nCmdID)
+            return name.pszName;
     }
+    return "?";
 }
 
 // Sends one command to the component as the conference manager would.
@@ -59,7 +78,8 @@ void Send(confhost::ComMgr& comMgr, unsigned int nCmdID, WPARAM wParam, LPARAM l
     comMgr.ClearCommands();
     int nResult = comMgr.SendComCmd(HOST_COM_IID_CONFMGR, HOST_COM_IID_AUDIO, nCmdID, wParam, lParam, pData, nDataLen);
     printf("     returned %d\n", nResult);
-    PrintReplies(comMgr);
+    PrintNewSdkCalls();
+    PrintComponentCommands(comMgr);
 }
 
 void SetVolume(confhost::ComMgr& comMgr, int nVolume, int nType)
@@ -112,6 +132,20 @@ void UnknownCommand(confhost::ComMgr& comMgr)
 }
 
 } // namespace
+
+void PrintComponentCommands(const confhost::ComMgr& comMgr)
+{
+    for (const confhost::HostCommand& cmd : comMgr.CommandsSnapshot()) {
+        if (cmd.nSenderID != HOST_COM_IID_AUDIO)
+            continue;
+        printf("     component sent %u %s to 0x%X, wParam %lu, lParam %ld, length %u", cmd.nCmdID,
+               SentCommandName(cmd.nCmdID), cmd.nTargetID, static_cast<unsigned long>(cmd.wParam),
+               static_cast<long>(cmd.lParam), cmd.nDataLen);
+        if (!cmd.wstrText.empty())
+            printf(", text \"%ls\"", cmd.wstrText.c_str());
+        printf("\n");
+    }
+}
 
 void SendHostCommands(confhost::ComMgr& comMgr)
 {

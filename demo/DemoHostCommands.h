@@ -8,4 +8,8 @@ namespace demo {
 
 void SendHostCommands(confhost::ComMgr& comMgr);
 
+// The commands the component sent through the manager since its log was
+// last cleared, one line each, with the names of the ids it sends.
+void PrintComponentCommands(const confhost::ComMgr& comMgr);
+
 } // namespace demo

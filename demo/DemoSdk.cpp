@@ -3,7 +3,6 @@
 #include "vako_sim.h"
 
 #include <cstdio>
-#include <string>
 
 namespace demo {
 
@@ -43,20 +42,15 @@ void ScriptSdk()
         ScriptDeviceSet(set);
 }
 
-void PrintSdkLog()
+void PrintNewSdkCalls()
 {
-    printf("SDK calls:\n");
-    int nLength = vako_sim_get_log(nullptr, 0);
-    if (nLength == 0) {
-        printf("(none)\n");
-        return;
+    static int s_nPrinted = 0;
+    const int nTotal = vako_sim_total_calls();
+    for (; s_nPrinted < nTotal; ++s_nPrinted) {
+        char szLine[512] = {0};
+        vako_sim_get_call(s_nPrinted, szLine, sizeof(szLine), nullptr);
+        printf("     SDK was asked %s\n", szLine);
     }
-    std::string strLog(nLength + 1, '\0');
-    vako_sim_get_log(&strLog[0], nLength + 1);
-    strLog.resize(nLength);
-    fputs(strLog.c_str(), stdout);
-    if (strLog.back() != '\n')
-        putchar('\n');
 }
 
 } // namespace demo

@@ -5,6 +5,7 @@ namespace demo {
 
 // Two microphones, two speakers and their system volumes.
 void ScriptSdk();
-void PrintSdkLog();
+// The SDK calls made since the last time this was asked, one line each.
+void PrintNewSdkCalls();
 
 } // namespace demo

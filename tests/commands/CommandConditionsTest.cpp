@@ -168,41 +168,49 @@ TEST_F(CommandConditions, StopAudioOnlyWhenStarted)
 {
     EXPECT_EQ(0, Send(AUDIO_CMD_ID_STOP_AUDIO));
     EXPECT_EQ(1u, m_trace.WithMessage("CAudioCtrl::OnComCmd ==> AUDIO_CMD_ID_STOP_AUDIO ").size()) << m_trace.Dump();
-    EXPECT_FALSE(m_trace.Contains("CAudioCtrl::StopConfAudioSend")) << m_trace.Dump();
+    EXPECT_EQ(0, vako_sim_call_count("vako_conf_audio_release_mgw_channel"));
 
     m_pCtrl->m_bConfAudioStarted = true;
     m_trace.Clear();
     EXPECT_EQ(0, Send(AUDIO_CMD_ID_STOP_AUDIO));
     EXPECT_FALSE(m_pCtrl->m_bConfAudioStarted);
     EXPECT_EQ(1u, m_trace.WithMessage("CAudioCtrl::OnComCmd ==> AUDIO_CMD_ID_STOP_AUDIO ").size()) << m_trace.Dump();
-    EXPECT_EQ(1u, m_trace.Find("CAudioCtrl::StopConfAudioSend").size()) << m_trace.Dump();
+    EXPECT_EQ(1, vako_sim_call_count("vako_conf_audio_release_mgw_channel"));
 
-    m_trace.Clear();
     EXPECT_EQ(0, Send(AUDIO_CMD_ID_STOP_AUDIO));
-    EXPECT_FALSE(m_trace.Contains("CAudioCtrl::StopConfAudioSend")) << m_trace.Dump();
+    EXPECT_EQ(1, vako_sim_call_count("vako_conf_audio_release_mgw_channel"));
 }
 
-// 14005 and 14006 reach their handlers only in saving mode.
+// 14005 and 14006 reach their handlers only in saving mode, with the new
+// one in wParam and the previous one in lParam.
 TEST_F(CommandConditions, HostAndPresenterChangesOnlyInSavingMode)
 {
     struct Case {
         unsigned int nCmdID;
-        const char* pszFragment;
+        const char* pszLine;
     };
     const Case cases[] = {
-        {ATTENDEE_CMD_ID_HOST_CHANGE, "CAudioCtrl::OnHostChange ==> newHost:3, oldHost:4"},
-        {ATTENDEE_CMD_ID_PRESENTER_CHANGE, "CAudioCtrl::OnPresenterChange ==> newPresenter:3, oldPresenter:4"},
+        {ATTENDEE_CMD_ID_HOST_CHANGE, "CAudioCtrl::OnHostChange - In SuperConf "},
+        {ATTENDEE_CMD_ID_PRESENTER_CHANGE, "CAudioCtrl::OnPresenterChange  - In SuperConf "},
     };
+    m_pCtrl->myUserID = 3;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nCmdID);
         m_pCtrl->savingMode = false;
+        m_pCtrl->micprivilege = 0;
         m_trace.Clear();
         EXPECT_EQ(0, Send(c.nCmdID, 3, 4));
         EXPECT_TRUE(m_trace.Lines().empty()) << m_trace.Dump();
+        EXPECT_EQ(0, m_pCtrl->micprivilege);
 
         m_pCtrl->savingMode = true;
         EXPECT_EQ(0, Send(c.nCmdID, 3, 4));
-        EXPECT_EQ(1u, m_trace.Find(c.pszFragment).size()) << m_trace.Dump();
+        EXPECT_EQ(1u, m_trace.WithMessage(c.pszLine).size()) << m_trace.Dump();
+        EXPECT_EQ(1, m_pCtrl->micprivilege);
+
+        // The local user as the previous one loses the privilege.
+        EXPECT_EQ(0, Send(c.nCmdID, 8, 3));
+        EXPECT_EQ(0, m_pCtrl->micprivilege);
     }
 }
 

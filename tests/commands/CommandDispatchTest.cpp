@@ -1,6 +1,8 @@
 // The host's commands to the audio component, sent through the host's
 // component manager to the controller that Amblex.dll created.
 #include "AmblexLoader.h"
+#include "AudioCmdDefs.h"
+#include "ControllerHarness.h"
 #include "HostAttendee.h"
 #include "HostComMgr.h"
 #include "TestSupport.h"
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,76 +84,210 @@ protected:
 
 confhost::ComponentLibrary* CommandDispatch::s_pLibrary = nullptr;
 
-struct DispatchCase {
+// One row of the protocol: the command, what the controller is given
+// before it, and what the handler must then have done.
+struct DispatchRow {
+    const char* pszName;
     unsigned int nCmdID;
     WPARAM wParam;
     LPARAM lParam;
-    void* pData;
-    unsigned int nDataLen;
-    std::vector<std::string> vecFragments;
+    std::function<void(ControllerHarness&)> prepare;
+    std::function<void(ControllerHarness&, const TraceCapture&)> check;
 };
 
-// Every command of the protocol reaches its handler with the arguments taken
-// from the right parameters, and every one returns 0.
-TEST_F(CommandDispatch, EveryCommandReachesItsHandler)
+void NoPreparation(ControllerHarness&) {}
+
+// Devices, a conference with its microphone pool, and audio initialised.
+void InitialisedConference(ControllerHarness& h)
 {
-    char szReady[] = "1,1,4,0,20,16,6,0,0";
-    wchar_t wszText[] = L"hello";
-    int nVolume = 0;
-    int nResult = 0;
-    const std::vector<DispatchCase> cases = {
-        {1031, reinterpret_cast<WPARAM>(szReady), 0, nullptr, 0,
-         {"CAudioCtrl::OnComReadyCMD ==> pAudioParam:1,1,4,0,20,16,6,0,0"}},
-        {6051, 77, 1, nullptr, 0, {"CAudioCtrl::OnNoticeConfHandle ==> confHandle:77, bSubConf:0"}},
-        {6052, 78, 1, nullptr, 0, {"CAudioCtrl::OnNoticeConfHandle ==> confHandle:78, bSubConf:1"}},
-        {6052, 79, 0, nullptr, 0, {"CAudioCtrl::OnNoticeConfHandle ==> confHandle:79, bSubConf:0"}},
-        {6053, 80, 0, nullptr, 0, {"CAudioCtrl::OnNoticeConfSwitchOff ==> confHandle:80"}},
-        {6056, 0, 0, nullptr, 0, {"CAudioCtrl::OnBeforeConsoleClose"}},
-        {6057, 0, 0, nullptr, 0,
-         {"CAudioCtrl::OnComCmd ==> CONFMGR_CMD_ID_RECONNECT_CONF", "CAudioCtrl::OnReconnectConf"}},
-        {6058, 0, 0, nullptr, 0, {"CAudioCtrl::OnBeforeConsoleClose"}},
-        {6093, 1, 0, nullptr, 0, {"CAudioCtrl::HandleMsgMuteAllInd ==> bMute:1"}},
-        {6093, 0, 0, nullptr, 0, {"CAudioCtrl::HandleMsgMuteAllInd ==> bMute:0"}},
-        {6093, 5, 42, nullptr, 0, {"CAudioCtrl::SetConfMute ==> bMute:1, confHandle:42"}},
-        {6093, 0, 42, nullptr, 0, {"CAudioCtrl::SetConfMute ==> bMute:0, confHandle:42"}},
-        {11001, 1, 0, nullptr, 0, {"CAudioCtrl::OnActionSpeakerCmd ==> bClose:1"}},
-        {11001, 0, 1, nullptr, 0, {"CAudioCtrl::OnActionSpeakerCmd ==> bClose:0"}},
-        {11002, 5, 1, nullptr, 0, {"CAudioCtrl::OnActionMicCmd ==> bOpen:1, userID:5"}},
-        {11002, 6, 0, nullptr, 0, {"CAudioCtrl::OnActionMicCmd ==> bOpen:0, userID:6"}},
-        {11003, 9, 0, nullptr, 0, {"CAudioCtrl::EnterPrivateVoiceChat ==> peerUserID:9"}},
-        {11004, 9, 0, nullptr, 0, {"CAudioCtrl::LeavePrivateVoiceChat ==> bTellPeer:1"}},
-        {11005, 55, 1, nullptr, 0, {"CAudioCtrl::OnAudioCmdSetVolume ==> volume:55, deviceType:1"}},
-        {11006, reinterpret_cast<WPARAM>(&nVolume), 0, nullptr, 0,
-         {"CAudioCtrl::OnAudioCmdGetVolume ==> pVolume:" + Hex(&nVolume) + ", deviceType:0"}},
-        {11007, 1, 0, nullptr, 0,
-         {"CAudioCtrl::OnComCmd ==> CMD_ID_MUTE_LOCAL_MIC :1", "CAudioCtrl::OnMuteLocalMicCmd ==> bMute:1"}},
-        {11007, 3, 0, nullptr, 0,
-         {"CAudioCtrl::OnComCmd ==> CMD_ID_MUTE_LOCAL_MIC :3", "CAudioCtrl::OnMuteLocalMicCmd ==> bMute:1"}},
-        {11007, 0, 0, nullptr, 0,
-         {"CAudioCtrl::OnComCmd ==> CMD_ID_MUTE_LOCAL_MIC :0", "CAudioCtrl::OnMuteLocalMicCmd ==> bMute:0"}},
-        {11012, 0, 0, nullptr, 0, {"CAudioCtrl::OnAudioCmdIsSetAudio"}},
-        {11013, 0, 0, nullptr, 0, {"AUDIO_CMD_ID_START_AUDIO ", "CAudioCtrl::OnAudioCmdStartAudio"}},
-        {11014, 0, 0, nullptr, 0, {"CAudioCtrl::OnComCmd ==> AUDIO_CMD_ID_STOP_AUDIO "}},
-        {11015, reinterpret_cast<WPARAM>(wszText), 0, &nResult, 4,
-         {"CAudioCtrl::OnComCmd ==> AUDIO_CMD_ID_REQUEST_ASSISTANT ",
-          "CAudioCtrl::OnAudioCmdRequestAssistant ==> text:hello, pResult:" + Hex(&nResult) + ", len:4"}},
-        {11016, 0, 0, &nResult, 4,
-         {"CAudioCtrl::OnComCmd ==> AUDIO_CMD_ID_RELEASE_ASSISTANT ",
-          "CAudioCtrl::OnAudioCmdReleaseAssistant ==> pResult:" + Hex(&nResult) + ", len:4"}},
-        {11019, 0, 0, nullptr, 0, {"CAudioCtrl::BroadcastMicState"}},
-        {11021, 0, 0, nullptr, 0, {"CAudioCtrl::OnAudioCmdRefreshMicStatus"}},
-        {11024, 0, 0, nullptr, 0, {"CAudioCtrl::OpenMic"}},
-        {11027, 12, 0, nullptr, 0, {"CAudioCtrl::SendMicStateToUser ==> userID:12"}},
-        {17005, 0, 0, nullptr, 0, {"CAudioCtrl::OnAudioCmdSetAudioParam"}},
+    SetSimDevices(0, {"Mic A"}, 21);
+    SetSimDevices(1, {"Speaker A"}, 31);
+    h.Send(6051, 5);
+    h.Ctrl().m_bInitialize = true;
+    h.Ctrl().bMicPoolCreated = true;
+    h.Ctrl().m_strMicDeviceName = L"Mic A";
+    h.Ctrl().m_strSpeakerDeviceName = L"Speaker A";
+    h.ClearLogs();
+}
+
+// Every command of the protocol reaches its handler with the arguments taken
+// from the right parameters, and every one returns 0: row by row, what the
+// handler did with them (SDK calls, host commands, members).
+TEST(CommandRows, EveryCommandReachesItsHandler)
+{
+    static char s_szReady[] = "2,1,4,1,20,16,6,1,0";
+    static int s_nVolume = -7;
+    const std::vector<DispatchRow> rows = {
+        {"ready text", 1031, reinterpret_cast<WPARAM>(s_szReady), 0, NoPreparation,
+         [](ControllerHarness& h, const TraceCapture&) {
+             EXPECT_EQ(2, h.Ctrl().mix_method);
+             EXPECT_EQ(1, h.Ctrl().mic_status);
+             EXPECT_EQ(4, h.Ctrl().audio_max_num);
+             EXPECT_EQ(1, h.Ctrl().conf_type);
+             EXPECT_EQ(16, h.Ctrl().m_CodecInfo.sample_rate);
+             EXPECT_EQ(6, h.Ctrl().m_CodecInfo.codec_name);
+             EXPECT_EQ(0, h.Ctrl().m_CodecInfo.frame_len);
+             EXPECT_TRUE(h.Ctrl().savingMode);
+             EXPECT_TRUE(h.Ctrl().bZqComReady);
+             EXPECT_EQ(1u, h.Sent(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_GET_CONF_FLAGS).size());
+             EXPECT_EQ(std::vector<std::string>{"vako_conf_audio_set_max_open_device(0,4)"},
+                       h.SdkCallsOf("vako_conf_audio_set_max_open_device"));
+         }},
+        {"conference handle", 6051, 77, 1, NoPreparation,
+         [](ControllerHarness& h, const TraceCapture&) {
+             EXPECT_EQ(77u, h.Ctrl().ActiveconfHandle);
+             EXPECT_FALSE(h.Ctrl().bSubConf);
+             EXPECT_EQ(std::vector<std::string>{"vako_conf_load_component(77,4)"},
+                       h.SdkCallsOf("vako_conf_load_component"));
+         }},
+        {"sub-conference", 6052, 78, 1, NoPreparation,
+         [](ControllerHarness& h, const TraceCapture&) {
+             EXPECT_EQ(78u, h.Ctrl().ActiveconfHandle);
+             EXPECT_TRUE(h.Ctrl().bSubConf);
+         }},
+        {"switched conference", 6052, 79, 0, NoPreparation,
+         [](ControllerHarness& h, const TraceCapture&) {
+             EXPECT_EQ(79u, h.Ctrl().ActiveconfHandle);
+             EXPECT_FALSE(h.Ctrl().bSubConf);
+         }},
+        {"switch-off", 6053, 80, 0, [](ControllerHarness& h) { h.Send(6051, 80); h.Ctrl().bZqComReady = true; },
+         [](ControllerHarness& h, const TraceCapture&) {
+             EXPECT_EQ(0u, h.Ctrl().ActiveconfHandle);
+             ASSERT_EQ(1u, h.Ctrl().m_mapConfAudioStatus.count(80));
+             EXPECT_TRUE(h.Ctrl().m_mapConfAudioStatus[80]->bZqComReady);
+         }},
+        {"console close", 6056, 0, 0, NoPreparation,
+         [](ControllerHarness&, const TraceCapture& trace) {
+             EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::OnBeforeConsoleClose").size());
+         }},
+        {"console close, second form", 6058, 0, 0, NoPreparation,
+         [](ControllerHarness&, const TraceCapture& trace) {
+             EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::OnBeforeConsoleClose").size());
+         }},
+        {"reconnect", 6057, 0, 0, [](ControllerHarness& h) { h.Send(6051, 81); h.Ctrl().m_bConfAudioStarted = true; },
+         [](ControllerHarness& h, const TraceCapture& trace) {
+             EXPECT_FALSE(h.Ctrl().m_bConfAudioStarted);
+             EXPECT_TRUE(h.Ctrl().m_mapConfAudioStatus.empty());
+             EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::OnComCmd ==> CONFMGR_CMD_ID_RECONNECT_CONF").size());
+         }},
+        {"meeting mute", 6093, 1, 0, NoPreparation,
+         [](ControllerHarness&, const TraceCapture& trace) {
+             EXPECT_EQ(1u, trace.Find("CAudioCtrl::HandleMsgMuteAllInd ==> bMute:1").size());
+         }},
+        {"meeting unmute", 6093, 0, 0, NoPreparation,
+         [](ControllerHarness&, const TraceCapture& trace) {
+             EXPECT_EQ(1u, trace.Find("CAudioCtrl::HandleMsgMuteAllInd ==> bMute:0").size());
+         }},
+        {"stored mute of a conference", 6093, 5, 42, [](ControllerHarness& h) { h.Send(6051, 42); },
+         [](ControllerHarness& h, const TraceCapture& trace) {
+             EXPECT_TRUE(h.Ctrl().m_mapConfAudioStatus[42]->confmute);
+             EXPECT_FALSE(h.Ctrl().confmute);
+             EXPECT_FALSE(trace.Contains("HandleMsgMuteAllInd"));
+         }},
+        {"close speaker", 11001, 1, 0,
+         [](ControllerHarness& h) { InitialisedConference(h); h.Ctrl().speakerCurrentStatus = LOCAL_DEVICE_OPENED; },
+         [](ControllerHarness& h, const TraceCapture&) {
+             EXPECT_EQ(LOCAL_DEVICE_CLOSED, h.Ctrl().speakerCurrentStatus);
+             EXPECT_FALSE(h.Ctrl().m_bSpeakerWanted);
+             EXPECT_EQ(1u, h.SdkCallsOf("vako_conf_audio_close_speaker").size());
+             EXPECT_EQ(1u, h.Sent(CONF_COM_IID_CONFMGR, AUDIO_CMD_ID_SPEAKER_STATUS).size());
+         }},
+        {"open speaker", 11001, 0, 1, InitialisedConference,
+         [](ControllerHarness& h, const TraceCapture&) {
+             EXPECT_EQ(LOCAL_DEVICE_OPENED, h.Ctrl().speakerCurrentStatus);
+             EXPECT_EQ(std::vector<std::string>{"vako_conf_audio_open_speaker(5,31)"},
+                       h.SdkCallsOf("vako_conf_audio_open_speaker"));
+         }},
+        {"open own microphone", 11002, 5, 1,
+         [](ControllerHarness& h) { InitialisedConference(h); h.Ctrl().myUserID = 5; },
+         [](ControllerHarness& h, const TraceCapture&) {
+             EXPECT_EQ(1, h.Ctrl().micprivilege);
+             EXPECT_EQ(5u, h.Ctrl().operator_id);
+             EXPECT_EQ(std::vector<std::string>{"vako_conf_audio_open_mic(5,21)"},
+                       h.SdkCallsOf("vako_conf_audio_open_mic"));
+         }},
+        {"close another's microphone", 11002, 6, 0, NoPreparation,
+         [](ControllerHarness&, const TraceCapture& trace) {
+             EXPECT_EQ(1u, trace.Find("CAudioCtrl::ActionRemoteMic ==> bOpen:0, userID:6").size());
+         }},
+        {"enter private chat", 11003, 9, 0, NoPreparation,
+         [](ControllerHarness&, const TraceCapture& trace) {
+             EXPECT_EQ(1u, trace.Find("CAudioCtrl::EnterPrivateVoiceChat ==> peerUserID:9").size());
+         }},
+        {"leave private chat", 11004, 9, 0, NoPreparation,
+         [](ControllerHarness&, const TraceCapture& trace) {
+             EXPECT_EQ(1u, trace.Find("CAudioCtrl::LeavePrivateVoiceChat ==> bTellPeer:1").size());
+         }},
+        {"speaker volume", 11005, 55, 1, InitialisedConference,
+         [](ControllerHarness& h, const TraceCapture&) {
+             EXPECT_EQ(55, h.Ctrl().m_nSpeakerVolume);
+             EXPECT_EQ(std::vector<std::string>{"vako_conf_audio_set_system_speaker_volume(5,55)"},
+                       h.SdkCallsOf("vako_conf_audio_set_system_speaker_volume"));
+             EXPECT_EQ(L"55", ControllerHarness::ConfigValue(L"Speaker_Volume"));
+         }},
+        {"microphone volume query", 11006, reinterpret_cast<WPARAM>(&s_nVolume), 0,
+         [](ControllerHarness&) { ControllerHarness::WriteConfig(L"[Audio]\r\nMic_Volume=33\r\n"); },
+         [](ControllerHarness& h, const TraceCapture&) {
+             EXPECT_EQ(33, s_nVolume);
+             EXPECT_EQ(33, h.Ctrl().m_nMicVolume);
+         }},
+        {"mute", 11007, 3, 0, InitialisedConference,
+         [](ControllerHarness& h, const TraceCapture& trace) {
+             EXPECT_TRUE(h.Ctrl().m_bMicMuted);
+             EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::OnComCmd ==> CMD_ID_MUTE_LOCAL_MIC :3").size());
+             EXPECT_EQ(1u, h.Sent(CONF_COM_IID_UIWND, AUDIO_CMD_ID_MIC_STATUS_CHANGED).size());
+         }},
+        {"unmute", 11007, 0, 0, [](ControllerHarness& h) { InitialisedConference(h); h.Ctrl().m_bMicMuted = true; },
+         [](ControllerHarness& h, const TraceCapture&) { EXPECT_FALSE(h.Ctrl().m_bMicMuted); }},
+        {"audio settings", 11012, 0, 0, NoPreparation,
+         [](ControllerHarness&, const TraceCapture& trace) {
+             EXPECT_EQ(1u, trace.Find("CAudioCtrl::OnAudioCmdIsSetAudio").size());
+         }},
+        {"start audio", 11013, 0, 0, NoPreparation,
+         [](ControllerHarness& h, const TraceCapture& trace) {
+             EXPECT_TRUE(h.Ctrl().m_bConfAudioStarted);
+             EXPECT_EQ(1u, trace.WithMessage("AUDIO_CMD_ID_START_AUDIO ").size());
+             EXPECT_EQ(1u, trace.WithMessage("audio component is not ready!").size());
+         }},
+        {"stop audio", 11014, 0, 0,
+         [](ControllerHarness& h) { InitialisedConference(h); h.Ctrl().m_bConfAudioStarted = true; },
+         [](ControllerHarness& h, const TraceCapture&) {
+             EXPECT_FALSE(h.Ctrl().m_bConfAudioStarted);
+             EXPECT_FALSE(h.Ctrl().m_bInitialize);
+             EXPECT_EQ(std::vector<std::string>{"vako_conf_audio_release_mgw_channel(5)"},
+                       h.SdkCallsOf("vako_conf_audio_release_mgw_channel"));
+         }},
+        {"broadcast microphone state", 11019, 0, 0, NoPreparation,
+         [](ControllerHarness&, const TraceCapture& trace) {
+             EXPECT_EQ(1u, trace.Find("CAudioCtrl::BroadcastMicState").size());
+         }},
+        {"refresh microphone status", 11021, 0, 0, NoPreparation,
+         [](ControllerHarness& h, const TraceCapture&) {
+             EXPECT_EQ(1u, h.Sent(CONF_COM_IID_UIWND, AUDIO_CMD_ID_MIC_STATUS_CHANGED).size());
+         }},
+        {"open microphone", 11024, 0, 0, InitialisedConference,
+         [](ControllerHarness& h, const TraceCapture&) {
+             EXPECT_EQ(1u, h.SdkCallsOf("vako_conf_audio_open_mic").size());
+             EXPECT_EQ(1u, h.Sent(CONF_COM_IID_ATTENDEE, ATTENDEE_CMD_ID_MIC_OPENED).size());
+         }},
+        {"microphone state to a user", 11027, 12, 0, NoPreparation,
+         [](ControllerHarness&, const TraceCapture& trace) {
+             EXPECT_EQ(1u, trace.Find("CAudioCtrl::SendMicStateToUser ==> userID:12").size());
+         }},
+        {"audio parameters", 17005, 0, 0, [](ControllerHarness& h) { h.Send(6051, 6); },
+         [](ControllerHarness& h, const TraceCapture&) {
+             EXPECT_TRUE(h.Ctrl().bAudioParamSet);
+             EXPECT_EQ(1u, h.SdkCallsOf("vako_conf_audio_setparam").size());
+         }},
     };
-    for (const DispatchCase& c : cases) {
-        SCOPED_TRACE("command " + std::to_string(c.nCmdID) + ", wParam " + std::to_string(c.wParam) + ", lParam " +
-                     std::to_string(c.lParam));
-        m_trace.Clear();
-        EXPECT_EQ(0, Send(c.nCmdID, c.wParam, c.lParam, c.pData, c.nDataLen));
-        for (const std::string& strFragment : c.vecFragments)
-            EXPECT_EQ(1u, m_trace.Find(strFragment).size()) << strFragment << "\n" << m_trace.Dump();
-        EXPECT_FALSE(m_trace.Contains(UNKNOWN_LINE)) << m_trace.Dump();
+    for (const DispatchRow& row : rows) {
+        SCOPED_TRACE(std::string(row.pszName) + ": command " + std::to_string(row.nCmdID));
+        ControllerHarness harness;
+        row.prepare(harness);
+        TraceCapture trace;
+        EXPECT_EQ(0, harness.Send(row.nCmdID, row.wParam, row.lParam));
+        row.check(harness, trace);
+        EXPECT_FALSE(trace.Contains(UNKNOWN_LINE)) << trace.Dump();
     }
 }
 

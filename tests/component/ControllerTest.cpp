@@ -369,7 +369,7 @@ TEST(Controller, SdkEventsReachOnlyALivingController)
     }
     CAudioCtrl ctrl;
     TraceCapture trace;
-    CAudioCtrl::AudioMsgCallBack(1, 2701, 0, 0, nullptr, 0);
+    CAudioCtrl::AudioMsgCallBack(0, 2701, 0, 0, nullptr, 0);
     EXPECT_FALSE(trace.Contains("g_AudioCtrl = NULL")) << trace.Dump();
-    EXPECT_TRUE(trace.Contains("CAudioCtrl::OnMsgCallBack")) << trace.Dump();
+    EXPECT_EQ(0, trace.SingleLineLevel("CAudioCtrl::OnMsgCallBack ==>  msg:2701 not handled!")) << trace.Dump();
 }

@@ -1,0 +1,66 @@
+// A controller of the component's own code, linked to the host stand-in and
+// bound to the simulated SDK beside the test program, with the
+// configuration file beside the program and nothing else installed there.
+#pragma once
+#include "AudioCtrl.h"
+#include "HostAttendee.h"
+#include "HostComMgr.h"
+#include "HostConfMgr.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The host's manager as the component's interface: the two sides agree only
+// on the positions of the operations.
+IComMgr* AsComponentMgr(confhost::ComMgr& comMgr);
+
+class ControllerHarness {
+public:
+    ControllerHarness();
+    ~ControllerHarness();
+
+    CAudioCtrl& Ctrl() { return *m_pCtrl; }
+    confhost::Attendee& Native() { return m_Attendee.m_Mgr.m_Native; }
+
+    // A command from the conference manager, through the host.
+    int Send(unsigned int nCmdID, WPARAM wParam = 0, LPARAM lParam = 0, void* pData = nullptr,
+             unsigned int nDataLen = 0);
+    // An event through the callback the controller registered.
+    void Fire(uint32_t confHandle, uint32_t msgId, uint32_t param1 = 0, uint32_t param2 = 0, void* pVoid = nullptr);
+
+    // Names the conference, sends the ready text and, for the ready text's
+    // conference type 0, so starts its audio.
+    void Join(uint32_t confHandle, const char* pszReadyText);
+
+    // The names of the settings asked of the conference manager (6139).
+    std::vector<std::wstring> SettingsAsked() const;
+
+    // The SDK calls and the host commands since the last ClearLogs.
+    std::vector<std::string> SdkCalls() const;
+    std::vector<std::string> SdkCallsOf(const std::string& strEntry) const;
+    std::vector<confhost::HostCommand> Sent(unsigned int nTargetID, unsigned int nCmdID = 0) const;
+    void ClearLogs();
+
+    // Beside the program: no OEM file, no "confaudio.ini", a configuration
+    // file with an empty [Audio] section.
+    static void PrepareProgramFolder();
+    // "config.ini" beside the program (UTF-16LE with a byte-order mark).
+    static std::wstring ConfigPath();
+    static void WriteConfig(const std::wstring& wstrBody);
+    static std::wstring ConfigValue(const wchar_t* pwszKey);
+    // "confaudio.ini" beside the program.
+    static std::wstring OxaPath();
+
+    confhost::ComMgr m_ComMgr;
+    confhost::AttendeeComponent m_Attendee;
+    confhost::ConfMgrComponent m_ConfMgr;
+
+private:
+    std::unique_ptr<CAudioCtrl> m_pCtrl;
+    int m_nSdkCallMark = 0;
+};
+
+// The devices of a type in the simulated SDK, ids from nFirstId on.
+void SetSimDevices(int nType, const std::vector<std::string>& vecNames, uint32_t nFirstId);
