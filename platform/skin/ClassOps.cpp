@@ -23,9 +23,14 @@ template <class T, int N>
 struct Ix {
     using Type = T;
     static constexpr int nCount = N;
+    static constexpr bool bFlag = false;
 };
-// T or F.
-using Flag = Ix<VARIANT_BOOL, 2>;
+// T or F (a VARIANT_BOOL is a short, as some indexes are).
+struct Flag {
+    using Type = VARIANT_BOOL;
+    static constexpr int nCount = 2;
+    static constexpr bool bFlag = true;
+};
 
 // The arguments a setter takes after its value: a redraw flag, an out
 // result, both or none.
@@ -397,7 +402,7 @@ struct ClassSpec {
 template <class... X>
 std::vector<IndexDim> Dims()
 {
-    return {IndexDim{X::nCount, std::is_same_v<typename X::Type, VARIANT_BOOL>}...};
+    return {IndexDim{X::nCount, X::bFlag}...};
 }
 
 template <class F>
