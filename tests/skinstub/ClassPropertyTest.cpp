@@ -278,6 +278,23 @@ TEST_F(ClassProperties, IndexArgumentsPickTheirOwnPropertyWithinTheirRange)
     }
 }
 
+// Without its SelectCtrl right before, a property's getter is refused and
+// leaves its out alone, as every control operation is.
+TEST_F(ClassProperties, GettersNeedTheirSelection)
+{
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(std::string(row.pszClass) + " get " + std::to_string(row.nGetter));
+        CtrlRecord* pCtrl = Ctrl(FromUtf8(CtrlOf(row.pszClass)));
+        DWORD dwOut = 0x5A5A5A5A;
+        std::vector<DWORD> args(row.index.begin(), row.index.end());
+        args.push_back(Arg(&dwOut));
+        int nViolations = Violations();
+        EXPECT_EQ(E_FAIL, CallWith(pCtrl->pDUICtrl, row.nGetter, args));
+        EXPECT_EQ(0x5A5A5A5Au, dwOut);
+        EXPECT_EQ(nViolations + 1, Violations());
+    }
+}
+
 // The getters of the other shapes (tested below).
 const std::pair<const char*, int> kOtherGetters[] = {
     {"Static", 233},   {"CheckBox", 216},        {"Button", 224},          {"RadioBox", 232},
