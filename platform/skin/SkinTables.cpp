@@ -46,6 +46,12 @@ VTable* BuildTable(const char* pszInterface, const wchar_t* pwszClass, const std
     FillTraps(*pTable, std::make_index_sequence<kSlotCount>());
     for (const std::vector<OpEntry>& list : lists) {
         for (const OpEntry& entry : list) {
+            if (*pTable->apszNames[entry.nPos]) {
+                // Two operations at one position: the library itself is wrong.
+                Diagnose(std::string(pszInterface) + ": " + entry.pszName + " and " + pTable->apszNames[entry.nPos] +
+                         " at position " + std::to_string(entry.nPos) + "; the process ends");
+                TerminateProcess(GetCurrentProcess(), ZORVI_SIM_EXIT_OUT_OF_CONTRACT);
+            }
             pTable->apSlots[entry.nPos] = entry.pFn;
             pTable->apszNames[entry.nPos] = entry.pszName;
         }
@@ -53,30 +59,39 @@ VTable* BuildTable(const char* pszInterface, const wchar_t* pwszClass, const std
     return pTable;
 }
 
+std::vector<OpEntry> NoOps()
+{
+    return {};
+}
+
+// The interface's table, built on first use and kept for the process's life.
+template <std::vector<OpEntry> (*Ops)()>
+const VTable* TableOnce(const char* pszInterface)
+{
+    static const VTable* pTable = BuildTable(pszInterface, L"", {Ops()});
+    return pTable;
+}
+
 } // namespace
 
 const VTable* ResTable()
 {
-    static const VTable* pTable = BuildTable("DUIRes", L"", {ResOps()});
-    return pTable;
+    return TableOnce<ResOps>("DUIRes");
 }
 
 const VTable* FormTable()
 {
-    static const VTable* pTable = BuildTable("DirectUI", L"", {FormOps()});
-    return pTable;
+    return TableOnce<FormOps>("DirectUI");
 }
 
 const VTable* RectTable()
 {
-    static const VTable* pTable = BuildTable("DUIRect", L"", {RectOps()});
-    return pTable;
+    return TableOnce<RectOps>("DUIRect");
 }
 
 const VTable* LayoutTable()
 {
-    static const VTable* pTable = BuildTable("DUILayout", L"", {LayoutOps()});
-    return pTable;
+    return TableOnce<LayoutOps>("DUILayout");
 }
 
 const VTable* CtrlTable(const std::wstring& wstrClass)
@@ -88,9 +103,35 @@ const VTable* CtrlTable(const std::wstring& wstrClass)
         return it->second;
     // The table keeps the class name for the process's life.
     const wchar_t* pwszClass = (new std::wstring(wstrClass))->c_str();
-    const VTable* pTable = BuildTable("DUICtrl", pwszClass, {CtrlCommonOps(), CtrlClassOps(wstrClass)});
+    const VTable* pTable =
+        BuildTable("DUICtrl", pwszClass, {CtrlCommonOps(), CtrlClassOps(wstrClass), CtrlPropertyOps(wstrClass)});
     (*pTables)[wstrClass] = pTable;
     return pTable;
+}
+
+const VTable* ImageTable()
+{
+    return TableOnce<ImageOps>("DUIImage");
+}
+
+const VTable* ImageInfoTable()
+{
+    return TableOnce<ImageInfoOps>("DUIImageInfo");
+}
+
+const VTable* TextFormatTable()
+{
+    return TableOnce<TextFormatOps>("DUITextFormat");
+}
+
+const VTable* FontTable()
+{
+    return TableOnce<FontOps>("DUIFont");
+}
+
+const VTable* DropListTable()
+{
+    return TableOnce<NoOps>("DUIDropList");
 }
 
 } // namespace zorvi
