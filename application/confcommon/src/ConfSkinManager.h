@@ -9,6 +9,11 @@
 #include <map>
 #include <string>
 
+namespace Gdiplus {
+class GpImage;
+class GpBitmap;
+} // namespace Gdiplus
+
 // Window handles ordered as unsigned 32-bit numbers.
 struct WindowHandleLess {
     bool operator()(HWND hLeft, HWND hRight) const
@@ -44,6 +49,19 @@ public:
     static void ScaleAllControls(CtrlBase* pCtrl, double dScale);
     // Halves away from zero; a value beyond the 32-bit range gives its end.
     static int RoundToNearest(double dValue);
+
+    // A new image of the skin library, loaded from the picture's cached copy
+    // for the factor, with the geometry scaled (G0 kept). True and the copy
+    // in *ppScaled, which the caller releases once; false when no copy could
+    // be made, and *ppScaled is then written only when the library failed to
+    // load the copy. The image given is neither changed nor released.
+    static bool ScaleImage(DUIImage* pImage, DUIImage** ppScaled, double dScale);
+    // The whole source drawn into a new 32-bit ARGB bitmap of that size,
+    // which the caller disposes; null when it could not be drawn.
+    static Gdiplus::GpBitmap* ResizeImage(Gdiplus::GpImage* pSource, int nWidth, int nHeight);
+    // The bitmap's pixels taken as premultiplied ARGB and written to the path
+    // as a PNG file; true when the file is there.
+    static bool SaveBitmapToFile(HBITMAP hBitmap, const std::wstring& wstrPath);
 
 private:
     SkinManager() = delete;
