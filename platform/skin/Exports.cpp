@@ -13,6 +13,13 @@ std::string FileName(const std::wstring& wstrPath)
     return Utf8(nSlash == std::wstring::npos ? wstrPath : wstrPath.substr(nSlash + 1));
 }
 
+// With its trailing separator; empty for a bare file name.
+std::wstring Folder(const std::wstring& wstrPath)
+{
+    size_t nSlash = wstrPath.find_last_of(L"\\/");
+    return nSlash == std::wstring::npos ? std::wstring() : wstrPath.substr(0, nSlash + 1);
+}
+
 // Exports are logged under the library's own name, at position -1.
 void LogExport(const char* pszName, const std::string& strArgs, const std::string& strAnswer)
 {
@@ -42,8 +49,9 @@ extern "C" SkinResource* __stdcall _OpenSkinW(const wchar_t* pwszLayoutFile, con
     pRes->wstrLayoutFile = wstrLayoutFile;
     pRes->wstrSkinFile = wstrSkinFile;
     pRes->strName = FileName(wstrLayoutFile);
-    pRes->layouts = ParseLayouts(strLayouts, pRes->strName);
-    CheckSkinImages(strImages, FileName(wstrSkinFile));
+    ParseSkinImageFile(strImages, FileName(wstrSkinFile), Folder(wstrSkinFile), *pRes);
+    pRes->layouts = ParseLayouts(strLayouts, pRes->strName, *pRes);
+    AddResource(pRes);
     LogExport("_OpenSkinW", strArgs, Pointer(pRes));
     return pRes;
 }

@@ -1,6 +1,7 @@
 // DUIRes: an opened skin builds its layouts on windows.
 #include "SkinCall.h"
 #include "SkinForms.h"
+#include "SkinPictures.h"
 #include "SkinTables.h"
 
 namespace zorvi {
@@ -20,11 +21,22 @@ HRESULT __stdcall ResCreateDirectUI(SkinResource* pSelf, BSTR bstrLayout, HWND h
         nullptr);
 }
 
+// A new image of the picture file, held by the caller.
+HRESULT __stdcall ResCreateImage(SkinResource* pSelf, BSTR bstrPath, SkinImage** ppImage)
+{
+    Call call(pSelf, static_cast<int>(ResPos::CreateImage), pSelf->strName);
+    call.Text(bstrPath);
+    return call.Out(ppImage, [&] { return CreateImageFromFile(*pSelf, BstrText(bstrPath)); }, nullptr);
+}
+
 } // namespace
 
 std::vector<OpEntry> ResOps()
 {
-    return {ZORVI_OP(ResPos, CreateDirectUI, ResCreateDirectUI)};
+    return {
+        ZORVI_OP(ResPos, CreateDirectUI, ResCreateDirectUI),
+        ZORVI_OP(ResPos, CreateImage, ResCreateImage),
+    };
 }
 
 } // namespace zorvi

@@ -1,6 +1,8 @@
 // The test exports (zorvi_sim.h).
+#include "ClassProps.h"
 #include "SkinCall.h"
 #include "SkinControls.h"
+#include "SkinPictures.h"
 #include "SkinWindows.h"
 
 #include <algorithm>
@@ -41,6 +43,62 @@ std::string LogLine(const LogEntry& entry)
 Control* Named(const char* pszName)
 {
     return pszName ? ControlByName(Wide(pszName)) : nullptr;
+}
+
+int SimKind(PropKind kind)
+{
+    switch (kind) {
+    case PropKind::Image:
+        return ZORVI_SIM_PROP_IMAGE;
+    case PropKind::TextFormat:
+        return ZORVI_SIM_PROP_TEXT_FORMAT;
+    case PropKind::DropList:
+        return ZORVI_SIM_PROP_DROP_LIST;
+    case PropKind::Value:
+        return ZORVI_SIM_PROP_VALUE;
+    case PropKind::Margins:
+        return ZORVI_SIM_PROP_MARGINS;
+    case PropKind::Record:
+        return ZORVI_SIM_PROP_RECORD;
+    case PropKind::Four:
+        return ZORVI_SIM_PROP_FOUR;
+    case PropKind::ScrollSize:
+        return ZORVI_SIM_PROP_SCROLL_SIZE;
+    case PropKind::StateIndex:
+        return ZORVI_SIM_PROP_STATE_INDEX;
+    case PropKind::StateImage:
+        return ZORVI_SIM_PROP_STATE_IMAGE;
+    }
+    return 0;
+}
+
+int SimWidth(Width width)
+{
+    switch (width) {
+    case Width::Signed16:
+        return 16;
+    case Width::Signed32:
+        return 32;
+    case Width::Unsigned32:
+        return -32;
+    default:
+        return 0;
+    }
+}
+
+// The newest resource's object of that name.
+template <class T>
+void* FindNamed(std::map<std::wstring, T*> SkinResource::*pObjects, const char* pszName)
+{
+    if (pszName == nullptr)
+        return nullptr;
+    std::vector<SkinResource*> resources = Resources();
+    for (auto it = resources.rbegin(); it != resources.rend(); ++it) {
+        auto found = ((*it)->*pObjects).find(Wide(pszName));
+        if (found != ((*it)->*pObjects).end())
+            return found->second;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -145,6 +203,131 @@ int __cdecl zorvi_sim_get_item(const char* pszName, int nIndex, char* pszText, i
     if (pnData != nullptr)
         *pnData = pCtrl->items[nIndex].nData;
     return 0;
+}
+
+int __cdecl zorvi_sim_get_property(const char* pszName, int nGetter, int nArg0, int nArg1, ZorviSimProperty* pProperty)
+{
+    Control* pCtrl = Named(pszName);
+    const PropDef* pDef = pCtrl ? FindProp(pCtrl->wstrClass, nGetter) : nullptr;
+    if (pDef == nullptr || pProperty == nullptr || !IndexValid(*pDef, nArg0, nArg1))
+        return -1;
+    Lock lock(StateMutex());
+    const PropMap* pMap = &pCtrl->props;
+    if (pDef->holder == Holder::DropList) {
+        auto list = pCtrl->props.find(PropKey{static_cast<int>(ComboBoxPos::GetDropList), 0, 0});
+        if (list == pCtrl->props.end() || list->second.pObject == nullptr)
+            return -1;
+        pMap = &static_cast<DropList*>(list->second.pObject)->props;
+    }
+    auto it = pMap->find(PropKey{nGetter, nArg0, nArg1});
+    PropValue value = it == pMap->end() ? PropValue() : it->second;
+    *pProperty = ZorviSimProperty();
+    pProperty->nKind = SimKind(pDef->kind);
+    pProperty->nWidth = pDef->kind == PropKind::Value ? SimWidth(pDef->width) : 0;
+    pProperty->pObject = value.pObject;
+    pProperty->nFlag = value.bFlag;
+    for (int i = 0; i < 4; ++i)
+        pProperty->anValues[i] = value.an[i];
+    pProperty->nWrites = value.nWrites;
+    return 0;
+}
+
+int __cdecl zorvi_sim_get_image(const void* pImage, ZorviSimImage* pState)
+{
+    if (pState == nullptr || !IsObject(pImage, ObjectKind::Image))
+        return -1;
+    Lock lock(StateMutex());
+    const SkinImage& image = *static_cast<const SkinImage*>(pImage);
+    *pState = ZorviSimImage();
+    CopyField(pState->szName, Utf8(image.wstrName));
+    CopyField(pState->szPicture, Utf8(image.pPicture->wstrName));
+    CopyField(pState->szFile, Utf8(image.pPicture->wstrFile));
+    pState->nWidth = image.pPicture->nWidth;
+    pState->nHeight = image.pPicture->nHeight;
+    pState->nAlpha = image.nAlpha;
+    for (int i = 0; i < 9; ++i)
+        pState->anGeometry[i] = image.geometry.an[i];
+    pState->nRefs = image.nRefs;
+    pState->nHolds = image.nHolds;
+    pState->bCreated = image.bCreated ? 1 : 0;
+    return 0;
+}
+
+int __cdecl zorvi_sim_get_font(const void* pFont, ZorviSimFont* pState)
+{
+    if (pState == nullptr || !IsObject(pFont, ObjectKind::Font))
+        return -1;
+    Lock lock(StateMutex());
+    const SkinFont& font = *static_cast<const SkinFont*>(pFont);
+    *pState = ZorviSimFont();
+    CopyField(pState->szName, Utf8(font.wstrName));
+    pState->nHeight = font.data.nHeight;
+    pState->nWidth = font.data.nWidth;
+    static_assert(sizeof(pState->abRecord) == sizeof(font.data), "the whole font record");
+    memcpy(pState->abRecord, &font.data, sizeof(font.data));
+    pState->nWrites = font.nWrites;
+    return 0;
+}
+
+int __cdecl zorvi_sim_get_text_format(const void* pTextFormat, ZorviSimTextFormat* pState)
+{
+    if (pState == nullptr || !IsObject(pTextFormat, ObjectKind::TextFormat))
+        return -1;
+    Lock lock(StateMutex());
+    const SkinTextFormat& format = *static_cast<const SkinTextFormat*>(pTextFormat);
+    *pState = ZorviSimTextFormat();
+    CopyField(pState->szName, Utf8(format.wstrName));
+    pState->pFont = format.pFont;
+    for (int i = 0; i < 4; ++i)
+        pState->anMargins[i] = format.anMargins[i];
+    pState->nFontWrites = format.nFontWrites;
+    pState->nMarginWrites = format.nMarginWrites;
+    return 0;
+}
+
+int __cdecl zorvi_sim_get_pixel(const void* pImage, int x, int y, uint32_t* pArgb)
+{
+    if (pArgb == nullptr || !IsObject(pImage, ObjectKind::Image))
+        return -1;
+    SkinPicture& picture = *static_cast<const SkinImage*>(pImage)->pPicture;
+    if (!DecodePicture(picture))
+        return -1;
+    Lock lock(StateMutex());
+    if (x < 0 || y < 0 || x >= picture.nWidth || y >= picture.nHeight)
+        return -1;
+    *pArgb = picture.pixels[static_cast<size_t>(y) * static_cast<size_t>(picture.nWidth) + static_cast<size_t>(x)];
+    return 0;
+}
+
+void* __cdecl zorvi_sim_find_image(const char* pszName)
+{
+    return FindNamed(&SkinResource::images, pszName);
+}
+
+void* __cdecl zorvi_sim_find_font(const char* pszName)
+{
+    return FindNamed(&SkinResource::fonts, pszName);
+}
+
+void* __cdecl zorvi_sim_find_text_format(const char* pszName)
+{
+    return FindNamed(&SkinResource::textFormats, pszName);
+}
+
+void* __cdecl zorvi_sim_find_drop_list(const char* pszName)
+{
+    return FindNamed(&SkinResource::dropLists, pszName);
+}
+
+int __cdecl zorvi_sim_exported_bitmaps(int* pnAlive)
+{
+    std::vector<HBITMAP> exported = Exported();
+    if (pnAlive != nullptr) {
+        *pnAlive = 0;
+        for (HBITMAP hBitmap : exported)
+            *pnAlive += GetObjectType(hBitmap) == OBJ_BITMAP ? 1 : 0;
+    }
+    return static_cast<int>(exported.size());
 }
 
 void __cdecl zorvi_sim_script(const char* pszInterface, const char* pszObject, int nPosition, int nAnswer, int nValue)

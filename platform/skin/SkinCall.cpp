@@ -2,7 +2,9 @@
 
 #include "SkinTables.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace zorvi {
 
@@ -37,6 +39,14 @@ std::string Pointer(const void* p)
     char sz[16];
     snprintf(sz, sizeof(sz), "0x%08lX", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(p)));
     return sz;
+}
+
+std::string Format(const DUIFontData& data)
+{
+    std::wstring wstrFace(data.szFaceName, std::find(data.szFaceName, std::end(data.szFaceName), L'\0'));
+    return "{" + std::to_string(data.nHeight) + "," + std::to_string(data.nWidth) + "," + std::to_string(data.nWeight) +
+           "," + std::to_string(data.bItalic) + "," + std::to_string(data.bUnderline) + "," +
+           std::to_string(data.bStrikeOut) + "," + std::to_string(data.bCharSet) + "," + Quoted(wstrFace) + "}";
 }
 
 std::wstring BstrText(BSTR bstr)
@@ -88,12 +98,6 @@ Call& Call::Ptr(const void* p)
     return *this;
 }
 
-Call& Call::Record(const DUIPosition& pos)
-{
-    m_entry.strArgs += (m_entry.strArgs.empty() ? "" : ",") + Format(pos);
-    return *this;
-}
-
 void Call::Violate(const std::string& strReason)
 {
     if (m_entry.bViolation)
@@ -134,8 +138,7 @@ HRESULT Call::AnsweredText(BSTR* pOut, const std::wstring* pText, HRESULT hr)
     return hr;
 }
 
-CtrlCall::CtrlCall(const CtrlInterface* pItf, CtrlPos pos, Acts acts)
-    : Call(pItf, static_cast<int>(pos)), m_pTarget(pItf->pCtrl)
+CtrlCall::CtrlCall(const CtrlInterface* pItf, int nPos, Acts acts) : Call(pItf, nPos), m_pTarget(pItf->pCtrl)
 {
     if (acts != Acts::OnOwn) {
         Control* pSelected = Taken().pItf == pItf ? ControlByHandle(Taken().hCtrl) : nullptr;

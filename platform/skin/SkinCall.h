@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace zorvi {
 
@@ -26,13 +27,31 @@ std::string QuotedBstr(BSTR bstr);
 std::string Pointer(const void* p);
 std::wstring BstrText(BSTR bstr);
 
-inline std::string Format(const DUIPosition& pos)
+template <class T, size_t N>
+std::string Format(const T (&an)[N])
 {
     std::string str = "{";
-    for (int i = 0; i < 10; ++i)
-        str += (i ? "," : "") + std::to_string(pos.an[i]);
+    for (size_t i = 0; i < N; ++i)
+        str += (i ? "," : "") + std::to_string(an[i]);
     return str + "}";
 }
+
+inline std::string Format(const DUIPosition& pos)
+{
+    return Format(pos.an);
+}
+
+inline std::string Format(const DUIGeometry& geometry)
+{
+    return Format(geometry.an);
+}
+
+inline std::string Format(const DUIMarginRecord& record)
+{
+    return Format(record.an);
+}
+
+std::string Format(const DUIFontData& data);
 
 template <class T>
 std::string Format(T value)
@@ -61,7 +80,12 @@ public:
     Call& Num(long long n);
     Call& Text(BSTR bstr);
     Call& Ptr(const void* p);
-    Call& Record(const DUIPosition& pos);
+    template <class R>
+    Call& Record(const R& record)
+    {
+        m_entry.strArgs += (m_entry.strArgs.empty() ? "" : ",") + Format(record);
+        return *this;
+    }
     void Violate(const std::string& strReason);
 
     // The operation itself is to run.
@@ -121,8 +145,8 @@ public:
     }
 
     // A record out has no failure value: FAIL leaves it untouched.
-    template <class F>
-    HRESULT OutRecord(DUIPosition* pOut, F compute)
+    template <class R, class F>
+    HRESULT OutRecord(R* pOut, F compute)
     {
         if (!Writable(pOut))
             return E_FAIL;
@@ -131,6 +155,39 @@ public:
             return Answer() == ZORVI_SIM_FAIL ? E_FAIL : S_OK;
         }
         return Answered(pOut, compute(), S_OK);
+    }
+
+    // Outs of a flag (when pbFlag is given) and values, from the flag and
+    // the values of a property: FAIL writes F and zeros, VALUE replaces the
+    // first out.
+    template <class T, class F>
+    HRESULT OutGroup(VARIANT_BOOL* pbFlag, bool bHasFlag, const std::vector<T*>& outs, F compute)
+    {
+        bool bWritable = !bHasFlag || Writable(pbFlag);
+        for (T* pOut : outs)
+            bWritable = Writable(pOut) && bWritable;
+        if (!bWritable)
+            return E_FAIL;
+        if (Answer() == ZORVI_SIM_UNTOUCHED)
+            return Untouched();
+        PropValue value = Answer() == ZORVI_SIM_FAIL ? PropValue() : compute();
+        if (Answer() == ZORVI_SIM_VALUE) {
+            if (bHasFlag)
+                value.bFlag = static_cast<VARIANT_BOOL>(m_script->nValue);
+            else
+                value.an[0] = m_script->nValue;
+        }
+        std::string strAnswer;
+        if (bHasFlag) {
+            *pbFlag = value.bFlag;
+            strAnswer = std::to_string(value.bFlag);
+        }
+        for (size_t i = 0; i < outs.size(); ++i) {
+            *outs[i] = static_cast<T>(value.an[i]);
+            strAnswer += (strAnswer.empty() ? "" : ",") + std::to_string(*outs[i]);
+        }
+        m_entry.strAnswer = strAnswer;
+        return Answer() == ZORVI_SIM_FAIL ? E_FAIL : S_OK;
     }
 
 protected:
@@ -165,7 +222,8 @@ public:
         OnSelected, // every other operation of all classes
         OnSelectedOfClass, // an operation of the interface's own class
     };
-    CtrlCall(const CtrlInterface* pItf, CtrlPos pos, Acts acts);
+    CtrlCall(const CtrlInterface* pItf, CtrlPos pos, Acts acts) : CtrlCall(pItf, static_cast<int>(pos), acts) {}
+    CtrlCall(const CtrlInterface* pItf, int nPos, Acts acts);
     // Valid whenever Runs() is true.
     Control& Target() const { return *m_pTarget; }
 

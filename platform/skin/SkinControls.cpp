@@ -131,10 +131,9 @@ void SetControlText(Control& ctrl, const std::wstring& wstrText)
     }
     if (ctrl.hWnd == nullptr)
         return;
-    if (IsClass(ctrl, L"ComboBox"))
-        InvalidateRect(ctrl.hWnd, nullptr, TRUE);
-    else
+    if (!IsClass(ctrl, L"ComboBox"))
         SetWindowTextW(ctrl.hWnd, wstrText.c_str());
+    InvalidateRect(ctrl.hWnd, nullptr, TRUE);
 }
 
 void SetControlPosition(Control& ctrl, const DUIPosition& pos)

@@ -1,12 +1,10 @@
 // Reading the skin files (the format is described in SkinFile.h).
 #include "SkinFile.h"
 
+#include "ClassProps.h"
+#include "SkinLines.h"
 #include "SkinState.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <sstream>
 
 namespace zorvi {
 
@@ -14,92 +12,6 @@ namespace {
 
 constexpr size_t kControlFields = 20;
 constexpr size_t kLayoutFields = 6;
-
-struct ParseError {
-    std::string strMessage;
-};
-
-std::vector<std::string> SplitLines(const std::string& strContent)
-{
-    std::string str = strContent;
-    if (str.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        str.erase(0, 3);
-    std::vector<std::string> lines;
-    std::istringstream stream(str);
-    std::string strLine;
-    while (std::getline(stream, strLine)) {
-        if (!strLine.empty() && strLine.back() == '\r')
-            strLine.pop_back();
-        lines.push_back(strLine);
-    }
-    return lines;
-}
-
-// A quoted token keeps its quote as first character so that an empty text
-// stays a token; the quote is checked and dropped by Text().
-std::string QuotedToken(const std::string& strLine, size_t& i)
-{
-    std::string strToken = "\"";
-    for (++i; i < strLine.size(); ++i) {
-        char c = strLine[i];
-        if (c == '"') {
-            ++i;
-            return strToken;
-        }
-        if (c == '\\' && i + 1 < strLine.size())
-            c = strLine[++i];
-        strToken += c;
-    }
-    throw ParseError{"unterminated text"};
-}
-
-std::vector<std::string> Tokens(const std::string& strLine)
-{
-    std::vector<std::string> tokens;
-    size_t i = 0;
-    while (i < strLine.size()) {
-        if (strLine[i] == ' ' || strLine[i] == '\t') {
-            ++i;
-        } else if (strLine[i] == '"') {
-            tokens.push_back(QuotedToken(strLine, i));
-        } else {
-            size_t nEnd = strLine.find_first_of(" \t", i);
-            if (nEnd == std::string::npos)
-                nEnd = strLine.size();
-            tokens.push_back(strLine.substr(i, nEnd - i));
-            i = nEnd;
-        }
-    }
-    return tokens;
-}
-
-LONG Number(const std::string& strToken, const char* pszWhat)
-{
-    errno = 0;
-    char* pEnd = nullptr;
-    long long n = std::strtoll(strToken.c_str(), &pEnd, 10);
-    if (strToken.empty() || *pEnd != '\0' || errno == ERANGE || n < LONG_MIN || n > LONG_MAX)
-        throw ParseError{std::string(pszWhat) + " is not a 32-bit number: " + strToken};
-    return static_cast<LONG>(n);
-}
-
-std::wstring Name(const std::string& strToken, const char* pszWhat)
-{
-    if (strToken.empty() || strToken[0] == '"')
-        throw ParseError{std::string(pszWhat) + " must be a bare word: " + strToken};
-    return Wide(strToken);
-}
-
-std::wstring Text(const std::string& strToken)
-{
-    if (strToken.empty() || strToken[0] != '"')
-        throw ParseError{"the text must be quoted: " + strToken};
-    std::string strUtf8 = strToken.substr(1);
-    std::wstring wstr = Wide(strUtf8);
-    if (!strUtf8.empty() && wstr.empty())
-        throw ParseError{"the text is not UTF-8"};
-    return wstr;
-}
 
 LayoutDef ParseLayoutLine(const std::vector<std::string>& tokens)
 {
@@ -169,6 +81,16 @@ void Keep(std::map<std::wstring, LayoutDef>& layouts, const PendingLayout& pendi
     layouts[pending.def.wstrName] = pending.def;
 }
 
+ControlDef& ControlNamed(LayoutDef& def, const std::string& strToken)
+{
+    std::wstring wstrName = Name(strToken, "the control name");
+    for (ControlDef& ctrl : def.controls) {
+        if (ctrl.wstrName == wstrName)
+            return ctrl;
+    }
+    throw ParseError{"the control " + strToken + " is not listed before its property"};
+}
+
 } // namespace
 
 bool ReadSkinFile(const std::wstring& wstrPath, std::string& strContent)
@@ -186,7 +108,8 @@ bool ReadSkinFile(const std::wstring& wstrPath, std::string& strContent)
     return true;
 }
 
-std::map<std::wstring, LayoutDef> ParseLayouts(const std::string& strContent, const std::string& strFileName)
+std::map<std::wstring, LayoutDef> ParseLayouts(const std::string& strContent, const std::string& strFileName,
+                                               const SkinResource& res)
 {
     std::map<std::wstring, LayoutDef> layouts;
     PendingLayout pending{false, false, LayoutDef()};
@@ -206,6 +129,15 @@ std::map<std::wstring, LayoutDef> ParseLayouts(const std::string& strContent, co
                     throw ParseError{"a control line outside a layout"};
                 if (!pending.bDropped)
                     pending.def.controls.push_back(ParseControlLine(tokens, pending.def));
+            } else if (tokens[0] == "prop") {
+                if (!pending.bStarted)
+                    throw ParseError{"a prop line outside a layout"};
+                if (tokens.size() < 2)
+                    throw ParseError{"a prop line names its control"};
+                if (!pending.bDropped) {
+                    ControlDef& ctrl = ControlNamed(pending.def, tokens[1]);
+                    ParseProp(tokens, 2, ctrl.wstrClass, Holder::Control, res, ctrl.props);
+                }
             } else {
                 throw ParseError{"unknown line: " + tokens[0]};
             }
@@ -220,16 +152,6 @@ std::map<std::wstring, LayoutDef> ParseLayouts(const std::string& strContent, co
     }
     Keep(layouts, pending, strFileName);
     return layouts;
-}
-
-void CheckSkinImages(const std::string& strContent, const std::string& strFileName)
-{
-    std::vector<std::string> lines = SplitLines(strContent);
-    for (size_t n = 0; n < lines.size(); ++n) {
-        size_t nStart = lines[n].find_first_not_of(" \t");
-        if (nStart != std::string::npos && lines[n][nStart] != '#')
-            Diagnose(strFileName + ":" + std::to_string(n + 1) + ": line ignored: " + lines[n].substr(nStart));
-    }
 }
 
 } // namespace zorvi

@@ -1,5 +1,6 @@
 #include "SkinForms.h"
 
+#include "SkinPictures.h"
 #include "SkinState.h"
 #include "SkinTables.h"
 #include "SkinWindows.h"
@@ -28,6 +29,11 @@ Control* NewControl(SkinForm& form, const ControlDef& def, Control* pParent)
     pCtrl->nLevel = 0;
     pCtrl->rcPlaced = RECT{0, 0, 0, 0};
     pCtrl->hWnd = nullptr;
+    pCtrl->props = def.props;
+    for (const auto& prop : pCtrl->props) {
+        if (prop.second.pObject != nullptr && IsObject(prop.second.pObject, ObjectKind::Image))
+            HoldImage(static_cast<SkinImage*>(prop.second.pObject));
+    }
     return pCtrl;
 }
 

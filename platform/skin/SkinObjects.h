@@ -4,6 +4,9 @@
 #pragma once
 #include "SkinContract.h"
 
+#include <wtypes.h>
+
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,6 +14,101 @@
 namespace zorvi {
 
 struct VTable;
+
+// One property of a control class (an image, a text format, margins, a
+// value), named by its getter's position and the index arguments that pick
+// it; unused arguments are 0, a VARIANT_BOOL argument is -1 or 0.
+struct PropKey {
+    int nGetter;
+    int nArg0;
+    int nArg1;
+    bool operator<(const PropKey& other) const
+    {
+        if (nGetter != other.nGetter)
+            return nGetter < other.nGetter;
+        return nArg0 != other.nArg0 ? nArg0 < other.nArg0 : nArg1 < other.nArg1;
+    }
+};
+
+// What a property holds: an object (image, text format, drop list), or a
+// flag and up to four values (a single value in an[0]; a 16-bit value
+// sign-extended, an unsigned one by its bits).
+struct PropValue {
+    void* pObject = nullptr;
+    VARIANT_BOOL bFlag = VARIANT_FALSE;
+    LONG an[4] = {0, 0, 0, 0};
+    int nWrites = 0; // by the setter, since the control was built
+};
+
+using PropMap = std::map<PropKey, PropValue>;
+
+struct SkinPicture;
+
+// DUIImageInfo: one per picture.
+struct ImageInfo {
+    const VTable* pVtbl;
+    SkinPicture* pPicture;
+};
+
+// A picture: a PNG file, decoded by GDI+ when first needed and kept as
+// premultiplied 32-bit pixels, rows from the top.
+struct SkinPicture {
+    ImageInfo info;
+    std::wstring wstrName; // as its info reports it
+    std::wstring wstrFile;
+    bool bDecoded;
+    bool bReported; // a failed decoding was reported once
+    LONG nWidth;
+    LONG nHeight;
+    std::vector<uint32_t> pixels;
+    HBITMAP hPaint; // the pixels as a DIB section, for painting
+};
+
+struct SkinResource;
+
+// DUIImage: a picture with the geometry it is drawn with. References: one
+// of the resource's (skin images) or of its creator (CreateImage), and one
+// per control property holding it; nHolds counts the resource's and the
+// properties' own.
+struct SkinImage {
+    const VTable* pVtbl;
+    SkinResource* pRes;
+    std::wstring wstrName; // as logged
+    SkinPicture* pPicture;
+    DUIGeometry geometry;
+    LONG nAlpha; // 0 to 255, applied when exported
+    int nRefs;
+    int nHolds;
+    bool bCreated;
+};
+
+// DUIFont: the record, and the font it makes when painting.
+struct SkinFont {
+    const VTable* pVtbl;
+    std::wstring wstrName;
+    DUIFontData data;
+    HFONT hFont; // made from the record when first painted with
+    int nWrites;
+};
+
+// DUITextFormat: a font and four margins (left, top, right, bottom).
+struct SkinTextFormat {
+    const VTable* pVtbl;
+    SkinResource* pRes;
+    std::wstring wstrName;
+    SkinFont* pFont;
+    short anMargins[4];
+    int nFontWrites;
+    int nMarginWrites;
+};
+
+// The drop list of combo boxes, shared by every combo box naming it; its
+// properties are reached through a combo box's own interface.
+struct DropList {
+    const VTable* pVtbl;
+    std::wstring wstrName;
+    PropMap props;
+};
 
 // The four modes and the ten values that place a control in its parent.
 struct LayoutValues {
@@ -29,6 +127,7 @@ struct ControlDef {
     LayoutValues layout;
     bool bVisible;
     std::wstring wstrText;
+    PropMap props; // the class properties the skin gives it
 };
 
 // One named layout of a layout file: its extent and its controls, parents
@@ -46,6 +145,13 @@ struct SkinResource {
     std::wstring wstrSkinFile;
     std::string strName; // the layout file's name, as logged
     std::map<std::wstring, LayoutDef> layouts;
+    // What the skin file defines, by name; every object lives as long as the
+    // process, so its pointer stays the same.
+    std::map<std::wstring, SkinPicture*> pictures;
+    std::map<std::wstring, SkinImage*> images;
+    std::map<std::wstring, SkinFont*> fonts;
+    std::map<std::wstring, SkinTextFormat*> textFormats;
+    std::map<std::wstring, DropList*> dropLists;
 };
 
 struct SkinForm;
@@ -95,6 +201,7 @@ struct Control {
     short nLevel;
     RECT rcPlaced; // in the parent's client coordinates
     HWND hWnd;
+    PropMap props;
 };
 
 // DirectUI: one layout shown on one window.

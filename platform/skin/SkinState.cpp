@@ -19,6 +19,9 @@ struct State {
     std::map<DWORD, Control*> controls;
     std::vector<SkinForm*> forms;
     DWORD hNext = kFirstHandle;
+    std::map<const void*, ObjectKind> objects;
+    std::vector<SkinResource*> resources;
+    std::vector<HBITMAP> exported;
 };
 
 State& St()
@@ -79,6 +82,7 @@ void ResetRecords()
     St().strDiagnostics.clear();
     St().scripts.clear();
     St().selection = Selection{nullptr, 0};
+    St().exported.clear();
 }
 
 void AddScript(const Script& script)
@@ -157,6 +161,49 @@ SkinForm* NewestForm()
 {
     std::lock_guard<std::recursive_mutex> lock(StateMutex());
     return St().forms.empty() ? nullptr : St().forms.back();
+}
+
+std::vector<SkinForm*> Forms()
+{
+    std::lock_guard<std::recursive_mutex> lock(StateMutex());
+    return St().forms;
+}
+
+void RegisterObject(const void* pObject, ObjectKind kind)
+{
+    std::lock_guard<std::recursive_mutex> lock(StateMutex());
+    St().objects[pObject] = kind;
+}
+
+bool IsObject(const void* pObject, ObjectKind kind)
+{
+    std::lock_guard<std::recursive_mutex> lock(StateMutex());
+    auto it = St().objects.find(pObject);
+    return it != St().objects.end() && it->second == kind;
+}
+
+void AddResource(SkinResource* pRes)
+{
+    std::lock_guard<std::recursive_mutex> lock(StateMutex());
+    St().resources.push_back(pRes);
+}
+
+std::vector<SkinResource*> Resources()
+{
+    std::lock_guard<std::recursive_mutex> lock(StateMutex());
+    return St().resources;
+}
+
+void AddExported(HBITMAP hBitmap)
+{
+    std::lock_guard<std::recursive_mutex> lock(StateMutex());
+    St().exported.push_back(hBitmap);
+}
+
+std::vector<HBITMAP> Exported()
+{
+    std::lock_guard<std::recursive_mutex> lock(StateMutex());
+    return St().exported;
 }
 
 } // namespace zorvi

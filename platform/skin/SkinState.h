@@ -45,7 +45,8 @@ std::string Diagnostics();
 void AppendLog(const LogEntry& entry);
 std::vector<LogEntry> LogEntries();
 int ViolationCount();
-// Forgets log, violations, scripts, diagnostics and the pending selection.
+// Forgets log, violations, scripts, diagnostics, the pending selection and
+// the exported bitmaps.
 void ResetRecords();
 
 void AddScript(const Script& script);
@@ -62,5 +63,25 @@ void AddForm(SkinForm* pForm);
 // In the newest layout that has a control of that name.
 Control* ControlByName(const std::wstring& wstrName);
 SkinForm* NewestForm();
+std::vector<SkinForm*> Forms();
+
+// The objects the library handed out, so that a pointer given back can be
+// checked for what it claims to be.
+enum class ObjectKind {
+    Image,
+    TextFormat,
+    Font,
+    DropList,
+};
+void RegisterObject(const void* pObject, ObjectKind kind);
+bool IsObject(const void* pObject, ObjectKind kind);
+
+void AddResource(SkinResource* pRes);
+// Opened resources, the oldest first.
+std::vector<SkinResource*> Resources();
+
+// Bitmaps handed out by DUIImageInfo::ExportBitmap since the last reset.
+void AddExported(HBITMAP hBitmap);
+std::vector<HBITMAP> Exported();
 
 } // namespace zorvi

@@ -46,6 +46,12 @@ VTable* BuildTable(const char* pszInterface, const wchar_t* pwszClass, const std
     FillTraps(*pTable, std::make_index_sequence<kSlotCount>());
     for (const std::vector<OpEntry>& list : lists) {
         for (const OpEntry& entry : list) {
+            if (*pTable->apszNames[entry.nPos]) {
+                // Two operations at one position: the library itself is wrong.
+                Diagnose(std::string(pszInterface) + ": " + entry.pszName + " and " + pTable->apszNames[entry.nPos] +
+                         " at position " + std::to_string(entry.nPos) + "; the process ends");
+                TerminateProcess(GetCurrentProcess(), ZORVI_SIM_EXIT_OUT_OF_CONTRACT);
+            }
             pTable->apSlots[entry.nPos] = entry.pFn;
             pTable->apszNames[entry.nPos] = entry.pszName;
         }
@@ -88,8 +94,39 @@ const VTable* CtrlTable(const std::wstring& wstrClass)
         return it->second;
     // The table keeps the class name for the process's life.
     const wchar_t* pwszClass = (new std::wstring(wstrClass))->c_str();
-    const VTable* pTable = BuildTable("DUICtrl", pwszClass, {CtrlCommonOps(), CtrlClassOps(wstrClass)});
+    const VTable* pTable =
+        BuildTable("DUICtrl", pwszClass, {CtrlCommonOps(), CtrlClassOps(wstrClass), CtrlPropertyOps(wstrClass)});
     (*pTables)[wstrClass] = pTable;
+    return pTable;
+}
+
+const VTable* ImageTable()
+{
+    static const VTable* pTable = BuildTable("DUIImage", L"", {ImageOps()});
+    return pTable;
+}
+
+const VTable* ImageInfoTable()
+{
+    static const VTable* pTable = BuildTable("DUIImageInfo", L"", {ImageInfoOps()});
+    return pTable;
+}
+
+const VTable* TextFormatTable()
+{
+    static const VTable* pTable = BuildTable("DUITextFormat", L"", {TextFormatOps()});
+    return pTable;
+}
+
+const VTable* FontTable()
+{
+    static const VTable* pTable = BuildTable("DUIFont", L"", {FontOps()});
+    return pTable;
+}
+
+const VTable* DropListTable()
+{
+    static const VTable* pTable = BuildTable("DUIDropList", L"", {});
     return pTable;
 }
 

@@ -36,12 +36,24 @@ std::vector<OpEntry> LayoutOps();
 std::vector<OpEntry> CtrlCommonOps();
 // The class's own operations; none for a class the stand-in does not know.
 std::vector<OpEntry> CtrlClassOps(const std::wstring& wstrClass);
+// The getters and setters of the class's properties (ClassProps.h).
+std::vector<OpEntry> CtrlPropertyOps(const std::wstring& wstrClass);
+std::vector<OpEntry> ImageOps();
+std::vector<OpEntry> ImageInfoOps();
+std::vector<OpEntry> TextFormatOps();
+std::vector<OpEntry> FontOps();
 
 const VTable* ResTable();
 const VTable* FormTable();
 const VTable* RectTable();
 const VTable* LayoutTable();
 const VTable* CtrlTable(const std::wstring& wstrClass);
+const VTable* ImageTable();
+const VTable* ImageInfoTable();
+const VTable* TextFormatTable();
+const VTable* FontTable();
+// The drop list is never called: every slot ends the process.
+const VTable* DropListTable();
 
 inline const VTable& TableOf(const void* pObject)
 {

@@ -1,6 +1,7 @@
 #include "SkinWindows.h"
 
 #include "SkinControls.h"
+#include "SkinPaint.h"
 #include "SkinState.h"
 
 #include <commctrl.h>
@@ -20,6 +21,7 @@ constexpr UINT kListItemHeight = 18;
 constexpr UINT_PTR kControlSubclassId = 1;
 
 // The window each control class is shown with; other classes get a panel.
+// Statics, buttons and the combo box's items are drawn by the library.
 struct WindowKind {
     const wchar_t* pwszClass;
     const wchar_t* pwszWindowClass;
@@ -27,8 +29,8 @@ struct WindowKind {
 };
 
 const WindowKind kWindowKinds[] = {
-    {L"Static", L"STATIC", SS_LEFT | SS_NOPREFIX},
-    {L"Button", L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP},
+    {L"Static", L"STATIC", SS_OWNERDRAW | SS_NOPREFIX},
+    {L"Button", L"BUTTON", BS_OWNERDRAW | WS_TABSTOP},
     {L"ComboBox", L"COMBOBOX", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP},
     {L"SliderBar", TRACKBAR_CLASSW, TBS_HORZ | TBS_NOTICKS | TBS_ENABLESELRANGE | WS_TABSTOP},
 };
@@ -69,46 +71,6 @@ LRESULT DialogCode(LRESULT nDefault, LPARAM lParam)
     return nDefault;
 }
 
-void DrawComboItem(const Control& ctrl, const DRAWITEMSTRUCT& dis)
-{
-    std::wstring wstrText;
-    {
-        std::lock_guard<std::recursive_mutex> lock(StateMutex());
-        if ((dis.itemState & ODS_COMBOBOXEDIT) || dis.itemID == static_cast<UINT>(-1))
-            wstrText = ctrl.wstrText;
-        else if (dis.itemID < ctrl.items.size())
-            wstrText = ctrl.items[dis.itemID].wstrText;
-    }
-    bool bSelected = (dis.itemState & ODS_SELECTED) != 0;
-    RECT rc = dis.rcItem;
-    FillRect(dis.hDC, &rc, GetSysColorBrush(bSelected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    SetTextColor(dis.hDC, GetSysColor(bSelected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-    SetBkMode(dis.hDC, TRANSPARENT);
-    rc.left += 3;
-    DrawTextW(dis.hDC, wstrText.c_str(), static_cast<int>(wstrText.size()), &rc,
-              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
-    if (dis.itemState & ODS_FOCUS)
-        DrawFocusRect(dis.hDC, &dis.rcItem);
-}
-
-// The slider's level bar fills its channel from the minimum up.
-LRESULT DrawSliderStage(const Control& ctrl, const NMCUSTOMDRAW& draw)
-{
-    bool bChannel = draw.dwItemSpec == TBCD_CHANNEL;
-    if (draw.dwDrawStage == CDDS_PREPAINT)
-        return CDRF_NOTIFYITEMDRAW;
-    if (draw.dwDrawStage == CDDS_ITEMPREPAINT && bChannel)
-        return CDRF_NOTIFYPOSTPAINT;
-    if (draw.dwDrawStage == CDDS_ITEMPOSTPAINT && bChannel) {
-        RECT rc = draw.rc;
-        InflateRect(&rc, -2, -2);
-        rc.right = rc.left + LevelExtent(ctrl, rc.right - rc.left);
-        if (rc.right > rc.left && rc.bottom > rc.top)
-            FillRect(draw.hdc, &rc, GetSysColorBrush(COLOR_HIGHLIGHT));
-    }
-    return CDRF_DODEFAULT;
-}
-
 // What a parent window receives from the control windows in it.
 bool HandleChildMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& nResult)
 {
@@ -140,7 +102,7 @@ bool HandleChildMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& nResul
         Control* pFrom = pHeader->code == NM_CUSTOMDRAW ? ControlOfWindow(pHeader->hwndFrom) : nullptr;
         if (pFrom == nullptr || !IsClass(*pFrom, L"SliderBar"))
             return false;
-        nResult = DrawSliderStage(*pFrom, *reinterpret_cast<const NMCUSTOMDRAW*>(lParam));
+        nResult = PaintSliderStage(*pFrom, *reinterpret_cast<const NMCUSTOMDRAW*>(lParam));
         return true;
     }
     case WM_MEASUREITEM: {
@@ -156,10 +118,15 @@ bool HandleChildMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& nResul
     }
     case WM_DRAWITEM: {
         const DRAWITEMSTRUCT* pItem = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        Control* pCtrl = pItem->CtlType == ODT_COMBOBOX ? ControlOfWindow(pItem->hwndItem) : nullptr;
+        Control* pCtrl = ControlOfWindow(pItem->hwndItem);
         if (pCtrl == nullptr)
             return false;
-        DrawComboItem(*pCtrl, *pItem);
+        if (pItem->CtlType == ODT_COMBOBOX)
+            PaintComboItem(*pCtrl, *pItem);
+        else if (pItem->CtlType == ODT_STATIC)
+            PaintStatic(*pCtrl, *pItem);
+        else if (pItem->CtlType == ODT_BUTTON)
+            PaintButton(*pCtrl, *pItem);
         nResult = TRUE;
         return true;
     }
@@ -177,6 +144,10 @@ LRESULT CALLBACK ControlProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam,
     switch (uMsg) {
     case WM_GETDLGCODE:
         return DialogCode(DefSubclassProc(hWnd, uMsg, wParam, lParam), lParam);
+    case WM_PAINT:
+        if (wParam == 0 && IsClass(ctrl, L"ComboBox") && PaintComboBox(ctrl))
+            return 0;
+        break;
     case WM_KEYDOWN:
         // Keys that drive an open drop-down list stay with it.
         if (!(IsClass(ctrl, L"ComboBox") && SendMessageW(hWnd, CB_GETDROPPEDSTATE, 0, 0)))
@@ -211,6 +182,15 @@ LRESULT CALLBACK PanelProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDOWN:
         SetFocus(hWnd);
         return 0;
+    case WM_PAINT:
+        if (pCtrl != nullptr && wParam == 0) {
+            PAINTSTRUCT ps;
+            HDC hDC = BeginPaint(hWnd, &ps);
+            PaintPanel(*pCtrl, hDC);
+            EndPaint(hWnd, &ps);
+            return 0;
+        }
+        break;
     case WM_SIZE:
         if (pCtrl == nullptr && pForm != nullptr)
             PlaceTopLevel(*pForm);

@@ -10,8 +10,8 @@ TEST_F(OutOfContract, PositionsOutsideTheContractEndTheProcess)
 {
     CtrlRecord* pTitle = Ctrl(L"stcTitle");
     CtrlRecord* pOk = Ctrl(L"btnEnter");
-    EXPECT_EXIT(CallAt(pTitle->pDUICtrl, 200), ::testing::ExitedWithCode(ZORVI_SIM_EXIT_OUT_OF_CONTRACT),
-                "DUICtrl of class Static: position 200 is outside the contract");
+    EXPECT_EXIT(CallAt(pTitle->pDUICtrl, 201), ::testing::ExitedWithCode(ZORVI_SIM_EXIT_OUT_OF_CONTRACT),
+                "DUICtrl of class Static: position 201 is outside the contract");
     // Position 2 releases a COM object; the library's objects are not released.
     EXPECT_EXIT(CallAt(m_pForm, 2), ::testing::ExitedWithCode(ZORVI_SIM_EXIT_OUT_OF_CONTRACT),
                 "DirectUI: position 2 is outside the contract");

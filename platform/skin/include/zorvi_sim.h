@@ -3,10 +3,14 @@
 // controls, script answers and act as the user would.
 //
 // Names of objects, as the log gives them and the scripts match them:
-//   DUIRes     the layout file's name ("ConfAudioUI.dui")
-//   DirectUI   the layout's name ("ConfAudioSettingDui"); DUIRect likewise
-//   DUICtrl    the name of the control the operation acts on
-//   DUILayout  the name of its control
+//   DUIRes         the layout file's name ("ConfAudioUI.dui")
+//   DirectUI       the layout's name ("ConfAudioSettingDui"); DUIRect likewise
+//   DUICtrl        the name of the control the operation acts on
+//   DUILayout      the name of its control
+//   DUIImage       the image's name in the skin image file; a created image's
+//                  is its file's name without folder and extension
+//   DUIImageInfo   its picture's name (the same two ways)
+//   DUITextFormat, DUIFont   their names in the skin image file
 // A script's object "*" matches every object of its interface.
 //
 // Every operation and export is meant for the thread that owns the skinned
@@ -70,9 +74,64 @@ struct ZorviSimCtrlState {
     int32_t anPosition[10];
 };
 
+// Kinds of class properties.
+enum ZorviSimPropertyKind {
+    ZORVI_SIM_PROP_IMAGE = 1,
+    ZORVI_SIM_PROP_TEXT_FORMAT = 2,
+    ZORVI_SIM_PROP_DROP_LIST = 3,
+    ZORVI_SIM_PROP_VALUE = 4,       // anValues[0]
+    ZORVI_SIM_PROP_MARGINS = 5,     // nFlag and four unsigned margins
+    ZORVI_SIM_PROP_RECORD = 6,      // four values passed by one pointer
+    ZORVI_SIM_PROP_FOUR = 7,        // four values passed one by one
+    ZORVI_SIM_PROP_SCROLL_SIZE = 8, // nFlag and two unsigned sizes
+    ZORVI_SIM_PROP_STATE_INDEX = 9, // anValues[0]
+    ZORVI_SIM_PROP_STATE_IMAGE = 10,
+};
+
+// What one class property of a control holds now.
+struct ZorviSimProperty {
+    int nKind;
+    int nWidth;            // of a value: 16, 32, or -32 for an unsigned one; 0 otherwise
+    void* pObject;         // image, text format or drop list; null when none
+    int nFlag;             // margins and scroll size: the flag, a VARIANT_BOOL
+    int32_t anValues[4];   // a 16-bit value sign-extended, an unsigned one by its bits
+    int nWrites;           // how often its setter wrote it since the control was built
+};
+
+// An image: a picture with its geometry.
+struct ZorviSimImage {
+    char szName[128];
+    char szPicture[128];   // as DUIImageInfo::GetName gives it
+    char szFile[520];      // the picture's file, UTF-8
+    int nWidth;            // the picture's size; 0 by 0 until it is decoded
+    int nHeight;
+    int nAlpha;            // export value A, 0 to 255
+    int32_t anGeometry[9];
+    int nRefs;             // its references, of which nHolds are the resource's and
+    int nHolds;            // the control properties' that hold it
+    int bCreated;          // made by DUIRes::CreateImage
+};
+
+struct ZorviSimFont {
+    char szName[64];
+    int32_t nHeight;       // the record's first two fields
+    int32_t nWidth;
+    uint8_t abRecord[44];  // the whole record
+    int nWrites;           // by DUIFont::SetFontData
+};
+
+struct ZorviSimTextFormat {
+    char szName[64];
+    void* pFont;
+    int anMargins[4];      // left, top, right, bottom (getters 61, 63, 65, 67)
+    int nFontWrites;       // by DUITextFormat::SetFont
+    int nMarginWrites;     // by the four margin setters together
+};
+
 extern "C" {
-// Forgets the log, the violations, the scripts, the diagnostics and a
-// pending selection. Opened skins and created layouts stay.
+// Forgets the log, the violations, the scripts, the diagnostics, a pending
+// selection and the exported bitmaps. Opened skins, created layouts and
+// images stay.
 ZORVI_SIM_API void __cdecl zorvi_sim_reset();
 
 // The call log, one line per call:
@@ -104,6 +163,31 @@ ZORVI_SIM_API void __cdecl zorvi_sim_script(const char* pszInterface, const char
 ZORVI_SIM_API void __cdecl zorvi_sim_script_text(const char* pszInterface, const char* pszObject, int nPosition,
                                                  const char* pszText, int nBytes);
 ZORVI_SIM_API void __cdecl zorvi_sim_clear_scripts();
+
+// A class property of the named control, by its getter's position and its
+// index arguments: unused ones 0, a VARIANT_BOOL one -1 or 0, a LogoObj
+// image's the state. A ComboBox's List getters give its drop list's (whose
+// writes count since the skin was opened). 0, or -1 when no control has the
+// name, its class no such property, or a combo box no drop list.
+ZORVI_SIM_API int __cdecl zorvi_sim_get_property(const char* pszName, int nGetter, int nArg0, int nArg1,
+                                                 ZorviSimProperty* pProperty);
+// Objects by pointer, as the getters hand them out: 0, or -1 when the
+// pointer is no such object of the library.
+ZORVI_SIM_API int __cdecl zorvi_sim_get_image(const void* pImage, ZorviSimImage* pState);
+ZORVI_SIM_API int __cdecl zorvi_sim_get_font(const void* pFont, ZorviSimFont* pState);
+ZORVI_SIM_API int __cdecl zorvi_sim_get_text_format(const void* pTextFormat, ZorviSimTextFormat* pState);
+// A pixel of the image's picture, premultiplied 0xAARRGGBB, rows from the
+// top: 0, or -1 outside the picture or when it cannot be decoded.
+ZORVI_SIM_API int __cdecl zorvi_sim_get_pixel(const void* pImage, int x, int y, uint32_t* pArgb);
+// What the newest opened skin that defines one names so in its skin image
+// file (UTF-8); null when none does.
+ZORVI_SIM_API void* __cdecl zorvi_sim_find_image(const char* pszName);
+ZORVI_SIM_API void* __cdecl zorvi_sim_find_font(const char* pszName);
+ZORVI_SIM_API void* __cdecl zorvi_sim_find_text_format(const char* pszName);
+ZORVI_SIM_API void* __cdecl zorvi_sim_find_drop_list(const char* pszName);
+// How many bitmaps DUIImageInfo::ExportBitmap handed out since the last
+// reset; *pnAlive (when given) how many of them were not deleted yet.
+ZORVI_SIM_API int __cdecl zorvi_sim_exported_bitmaps(int* pnAlive);
 
 // The user's actions, taken through the same path as real input: the
 // control's own notification to its parent window. Each returns 0, or -1
