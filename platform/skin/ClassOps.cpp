@@ -23,9 +23,14 @@ template <class T, int N>
 struct Ix {
     using Type = T;
     static constexpr int nCount = N;
+    static constexpr bool bFlag = false;
 };
-// T or F.
-using Flag = Ix<VARIANT_BOOL, 2>;
+// T or F (a VARIANT_BOOL is a short, as some indexes are).
+struct Flag {
+    using Type = VARIANT_BOOL;
+    static constexpr int nCount = 2;
+    static constexpr bool bFlag = true;
+};
 
 // The arguments a setter takes after its value: a redraw flag, an out
 // result, both or none.
@@ -383,7 +388,7 @@ HRESULT __stdcall LogoSetStateIndex(CtrlInterface* pSelf, int nState)
 }
 
 // A class's description: its properties and their operations.
-struct ClassSpec {
+struct ClassDescription {
     std::vector<PropDef> defs;
     std::vector<OpEntry> ops;
 
@@ -397,7 +402,7 @@ struct ClassSpec {
 template <class... X>
 std::vector<IndexDim> Dims()
 {
-    return {IndexDim{X::nCount, std::is_same_v<typename X::Type, VARIANT_BOOL>}...};
+    return {IndexDim{X::nCount, X::bFlag}...};
 }
 
 template <class F>
@@ -409,29 +414,29 @@ void* Slot(F* pFn)
 // A property of one value or one object, read by the getter and written by
 // the setter of the generic shapes.
 template <auto Get, auto Set, class V, class TailT, class... X>
-void AddProp(ClassSpec& spec, PropKind kind, Holder holder, const char* pszGet, const char* pszSet)
+void AddProp(ClassDescription& desc, PropKind kind, Holder holder, const char* pszGet, const char* pszSet)
 {
     constexpr int nGet = static_cast<int>(Get);
     constexpr int nSet = static_cast<int>(Set);
-    spec.Def(nGet, nSet, kind, WidthOf<V>(), holder, Dims<X...>());
-    spec.Op(nGet, pszGet, Slot(&Getter<nGet, V, X...>));
-    spec.Op(nSet, pszSet, Slot(&Setter<nGet, nSet, V, TailT, X...>::Fn));
+    desc.Def(nGet, nSet, kind, WidthOf<V>(), holder, Dims<X...>());
+    desc.Op(nGet, pszGet, Slot(&Getter<nGet, V, X...>));
+    desc.Op(nSet, pszSet, Slot(&Setter<nGet, nSet, V, TailT, X...>::Fn));
 }
 
-// (spec, positions, getter, setter, the setter's tail, index arguments...)
+// (description, positions, getter, setter, the setter's tail, index arguments...)
 #define ZORVI_IMAGE(S, E, Get, Set, ...) \
     AddProp<E::Get, E::Set, void*, __VA_ARGS__>(S, PropKind::Image, Holder::Control, #Get, #Set)
 #define ZORVI_TEXT_FORMAT(S, E, Get, Set, ...) \
     AddProp<E::Get, E::Set, void*, __VA_ARGS__>(S, PropKind::TextFormat, Holder::Control, #Get, #Set)
 #define ZORVI_LIST_TEXT_FORMAT(S, E, Get, Set, ...) \
     AddProp<E::Get, E::Set, void*, __VA_ARGS__>(S, PropKind::TextFormat, Holder::DropList, #Get, #Set)
-// (spec, positions, getter, setter, value type, the setter's tail)
+// (description, positions, getter, setter, value type, the setter's tail)
 #define ZORVI_VALUE(S, E, Get, Set, V, TailT) \
     AddProp<E::Get, E::Set, V, TailT>(S, PropKind::Value, Holder::Control, #Get, #Set)
 #define ZORVI_LIST_VALUE(S, E, Get, Set, V, TailT) \
     AddProp<E::Get, E::Set, V, TailT>(S, PropKind::Value, Holder::DropList, #Get, #Set)
 
-// Properties of the other shapes: (spec, positions, getter, setter).
+// Properties of the other shapes: (description, positions, getter, setter).
 #define ZORVI_SHAPED(S, E, Get, Set, Kind, Width_, Holder_, Getter_, Setter_)                                \
     do {                                                                                                    \
         (S).Def(static_cast<int>(E::Get), static_cast<int>(E::Set), PropKind::Kind, Width::Width_, Holder_); \
@@ -443,18 +448,18 @@ void AddProp(ClassSpec& spec, PropKind kind, Holder holder, const char* pszGet, 
 #define ZORVI_RECORD(S, E, Get, Set, Holder_) \
     ZORVI_SHAPED(S, E, Get, Set, Record, Signed32, Holder_, GetRecord, SetRecord)
 
-ClassSpec ScrollContainer()
+ClassDescription ScrollContainer()
 {
-    ClassSpec s;
+    ClassDescription s;
     ZORVI_VALUE(s, ScrollContainerPos, GetScrollStep, SetScrollStep, LONG, Redraw);
     ZORVI_SHAPED(s, ScrollContainerPos, GetScrollSize, SetScrollSize, ScrollSize, Unsigned32, Holder::Control,
                  GetScrollSize, SetScrollSize);
     return s;
 }
 
-ClassSpec ScrollFairy()
+ClassDescription ScrollFairy()
 {
-    ClassSpec s;
+    ClassDescription s;
     ZORVI_VALUE(s, ScrollFairyPos, GetMetric1, SetMetric1, LONG, RedrawResult);
     ZORVI_VALUE(s, ScrollFairyPos, GetMetric2, SetMetric2, LONG, RedrawResult);
     ZORVI_VALUE(s, ScrollFairyPos, GetMetric3, SetMetric3, LONG, RedrawResult);
@@ -462,9 +467,9 @@ ClassSpec ScrollFairy()
     return s;
 }
 
-ClassSpec ScrollBar()
+ClassDescription ScrollBar()
 {
-    ClassSpec s;
+    ClassDescription s;
     ZORVI_IMAGE(s, ScrollBarPos, GetImage1, SetImage1, Result, Flag, Ix<int, 4>);
     ZORVI_IMAGE(s, ScrollBarPos, GetImage2, SetImage2, Result, Flag, Ix<int, 4>);
     ZORVI_IMAGE(s, ScrollBarPos, GetImage3, SetImage3, Result, Flag, Ix<int, 4>);
@@ -472,26 +477,26 @@ ClassSpec ScrollBar()
     return s;
 }
 
-ClassSpec ListView()
+ClassDescription ListView()
 {
-    ClassSpec s;
+    ClassDescription s;
     ZORVI_VALUE(s, ListViewPos, GetMetric1, SetMetric1, short, RedrawResult);
     ZORVI_VALUE(s, ListViewPos, GetMetric2, SetMetric2, short, RedrawResult);
     return s;
 }
 
-ClassSpec Static()
+ClassDescription Static()
 {
-    ClassSpec s;
+    ClassDescription s;
     ZORVI_MARGINS(s, StaticPos, GetMargins, SetMargins);
     ZORVI_TEXT_FORMAT(s, StaticPos, GetTextFormat, SetTextFormat, Plain, Ix<int, 2>);
     ZORVI_IMAGE(s, StaticPos, GetImage, SetImage, Plain, Ix<int, 2>);
     return s;
 }
 
-ClassSpec Button()
+ClassDescription Button()
 {
-    ClassSpec s;
+    ClassDescription s;
     ZORVI_MARGINS(s, ButtonPos, GetMargins, SetMargins);
     ZORVI_TEXT_FORMAT(s, ButtonPos, GetTextFormat, SetTextFormat, Plain, Ix<int, 5>);
     ZORVI_IMAGE(s, ButtonPos, GetImage1, SetImage1, Plain, Ix<int, 5>);
@@ -499,9 +504,9 @@ ClassSpec Button()
     return s;
 }
 
-ClassSpec CheckBox()
+ClassDescription CheckBox()
 {
-    ClassSpec s;
+    ClassDescription s;
     ZORVI_MARGINS(s, CheckBoxPos, GetMargins, SetMargins);
     ZORVI_TEXT_FORMAT(s, CheckBoxPos, GetTextFormat, SetTextFormat, Plain, Ix<int, 4>, Ix<int, 2>);
     ZORVI_IMAGE(s, CheckBoxPos, GetImage1, SetImage1, Plain, Ix<int, 4>, Ix<int, 3>);
@@ -509,9 +514,9 @@ ClassSpec CheckBox()
     return s;
 }
 
-ClassSpec RadioBox()
+ClassDescription RadioBox()
 {
-    ClassSpec s;
+    ClassDescription s;
     ZORVI_MARGINS(s, RadioBoxPos, GetMargins, SetMargins);
     ZORVI_TEXT_FORMAT(s, RadioBoxPos, GetTextFormat, SetTextFormat, Result, Ix<int, 4>, Flag);
     ZORVI_IMAGE(s, RadioBoxPos, GetImage1, SetImage1, Result, Ix<int, 4>, Flag);
@@ -520,9 +525,9 @@ ClassSpec RadioBox()
     return s;
 }
 
-ClassSpec ComboBox()
+ClassDescription ComboBox()
 {
-    ClassSpec s;
+    ClassDescription s;
     constexpr int nDropList = static_cast<int>(ComboBoxPos::GetDropList);
     s.Def(nDropList, -1, PropKind::DropList, Width::None, Holder::Control);
     s.Op(nDropList, "GetDropList", Slot(&Getter<nDropList, void*>));
@@ -538,9 +543,9 @@ ClassSpec ComboBox()
     return s;
 }
 
-ClassSpec PopupSingleList()
+ClassDescription PopupSingleList()
 {
-    ClassSpec s;
+    ClassDescription s;
     ZORVI_TEXT_FORMAT(s, PopupSingleListPos, GetTextFormat, SetTextFormat, Result, Ix<int, 4>, Flag);
     ZORVI_VALUE(s, PopupSingleListPos, GetMetric1, SetMetric1, short, Result);
     ZORVI_VALUE(s, PopupSingleListPos, GetMetric2, SetMetric2, short, Plain);
@@ -549,9 +554,9 @@ ClassSpec PopupSingleList()
     return s;
 }
 
-ClassSpec SplitterBar()
+ClassDescription SplitterBar()
 {
-    ClassSpec s;
+    ClassDescription s;
     constexpr int nGet1 = static_cast<int>(SplitterBarPos::GetMetric1);
     constexpr int nGet2 = static_cast<int>(SplitterBarPos::GetMetric2);
     constexpr int nSet = static_cast<int>(SplitterBarPos::SetMetrics);
@@ -563,9 +568,9 @@ ClassSpec SplitterBar()
     return s;
 }
 
-ClassSpec EditCtrl()
+ClassDescription EditCtrl()
 {
-    ClassSpec s;
+    ClassDescription s;
     ZORVI_SHAPED(s, EditCtrlPos, GetMargins, SetMargins, Four, Signed32, Holder::Control, GetFour, SetFour);
     ZORVI_TEXT_FORMAT(s, EditCtrlPos, GetTextFormat, SetTextFormat, Plain);
     constexpr int nGetState = static_cast<int>(EditCtrlPos::GetStateTextFormat);
@@ -577,16 +582,16 @@ ClassSpec EditCtrl()
     return s;
 }
 
-ClassSpec Animate()
+ClassDescription Animate()
 {
-    ClassSpec s;
+    ClassDescription s;
     ZORVI_IMAGE(s, AnimatePos, GetImage, SetImage, Redraw);
     return s;
 }
 
-ClassSpec SliderBar()
+ClassDescription SliderBar()
 {
-    ClassSpec s;
+    ClassDescription s;
     ZORVI_IMAGE(s, SliderBarPos, GetImage1, SetImage1, RedrawResult);
     ZORVI_IMAGE(s, SliderBarPos, GetImage2, SetImage2, RedrawResult);
     ZORVI_IMAGE(s, SliderBarPos, GetImage3, SetImage3, RedrawResult);
@@ -594,9 +599,9 @@ ClassSpec SliderBar()
     return s;
 }
 
-ClassSpec ProgressBar()
+ClassDescription ProgressBar()
 {
-    ClassSpec s;
+    ClassDescription s;
     ZORVI_IMAGE(s, ProgressBarPos, GetImage1, SetImage1, Result);
     ZORVI_IMAGE(s, ProgressBarPos, GetImage2, SetImage2, Result);
     ZORVI_IMAGE(s, ProgressBarPos, GetImage3, SetImage3, Result);
@@ -607,9 +612,9 @@ ClassSpec ProgressBar()
     return s;
 }
 
-ClassSpec LogoObj()
+ClassDescription LogoObj()
 {
-    ClassSpec s;
+    ClassDescription s;
     constexpr int nGetState = static_cast<int>(LogoObjPos::GetStateIndex);
     constexpr int nSetState = static_cast<int>(LogoObjPos::SetStateIndex);
     s.Def(nGetState, nSetState, PropKind::StateIndex, Width::Signed32, Holder::Control);
@@ -624,9 +629,9 @@ ClassSpec LogoObj()
     return s;
 }
 
-const std::map<std::wstring, ClassSpec>& Specs()
+const std::map<std::wstring, ClassDescription>& Descriptions()
 {
-    static const std::map<std::wstring, ClassSpec>* pSpecs = new std::map<std::wstring, ClassSpec>{
+    static const std::map<std::wstring, ClassDescription>* pDescriptions = new std::map<std::wstring, ClassDescription>{
         {L"ScrollContainer", ScrollContainer()},
         {L"ScrollFairy", ScrollFairy()},
         {L"ScrollBar", ScrollBar()},
@@ -644,21 +649,21 @@ const std::map<std::wstring, ClassSpec>& Specs()
         {L"ProgressBar", ProgressBar()},
         {L"LogoObj", LogoObj()},
     };
-    return *pSpecs;
+    return *pDescriptions;
 }
 
-const ClassSpec& SpecOf(const std::wstring& wstrClass)
+const ClassDescription& DescriptionOf(const std::wstring& wstrClass)
 {
-    static const ClassSpec none;
-    auto it = Specs().find(wstrClass);
-    return it == Specs().end() ? none : it->second;
+    static const ClassDescription none;
+    auto it = Descriptions().find(wstrClass);
+    return it == Descriptions().end() ? none : it->second;
 }
 
 } // namespace
 
 const std::vector<PropDef>& ClassProps(const std::wstring& wstrClass)
 {
-    return SpecOf(wstrClass).defs;
+    return DescriptionOf(wstrClass).defs;
 }
 
 const PropDef* FindProp(const std::wstring& wstrClass, int nGetter)
@@ -687,7 +692,7 @@ bool IndexValid(const PropDef& def, int nArg0, int nArg1)
 
 std::vector<OpEntry> CtrlPropertyOps(const std::wstring& wstrClass)
 {
-    return SpecOf(wstrClass).ops;
+    return DescriptionOf(wstrClass).ops;
 }
 
 void* PropObject(const Control& ctrl, int nGetter, int nArg0, int nArg1)

@@ -15,8 +15,10 @@ namespace {
 
 void RequireFields(const std::vector<std::string>& tokens, size_t nCount)
 {
-    if (tokens.size() != nCount)
-        throw ParseError{"a " + tokens[0] + " line has " + std::to_string(nCount - 1) + " fields"};
+    if (tokens.size() != nCount) {
+        const char* pszArticle = tokens[0][0] == 'i' ? "an " : "a ";
+        throw ParseError{pszArticle + tokens[0] + " line has " + std::to_string(nCount - 1) + " fields"};
+    }
 }
 
 // The new object's name, not yet given to another of its kind.

@@ -7,8 +7,9 @@
 
 namespace zorvi {
 
-// The largest picture decoded or exported, at 4 bytes a pixel.
-constexpr unsigned long long kMaxPictureBytes = 64ull << 20;
+// The largest picture decoded or exported, at 4 bytes a pixel: above what a
+// caller may refuse (64 MiB), so that such a picture can be handed out.
+constexpr unsigned long long kMaxPictureBytes = 256ull << 20;
 // The only depth a picture is exported with.
 constexpr LONG kExportDepth = 32;
 

@@ -59,30 +59,39 @@ VTable* BuildTable(const char* pszInterface, const wchar_t* pwszClass, const std
     return pTable;
 }
 
+std::vector<OpEntry> NoOps()
+{
+    return {};
+}
+
+// The interface's table, built on first use and kept for the process's life.
+template <std::vector<OpEntry> (*Ops)()>
+const VTable* TableOnce(const char* pszInterface)
+{
+    static const VTable* pTable = BuildTable(pszInterface, L"", {Ops()});
+    return pTable;
+}
+
 } // namespace
 
 const VTable* ResTable()
 {
-    static const VTable* pTable = BuildTable("DUIRes", L"", {ResOps()});
-    return pTable;
+    return TableOnce<ResOps>("DUIRes");
 }
 
 const VTable* FormTable()
 {
-    static const VTable* pTable = BuildTable("DirectUI", L"", {FormOps()});
-    return pTable;
+    return TableOnce<FormOps>("DirectUI");
 }
 
 const VTable* RectTable()
 {
-    static const VTable* pTable = BuildTable("DUIRect", L"", {RectOps()});
-    return pTable;
+    return TableOnce<RectOps>("DUIRect");
 }
 
 const VTable* LayoutTable()
 {
-    static const VTable* pTable = BuildTable("DUILayout", L"", {LayoutOps()});
-    return pTable;
+    return TableOnce<LayoutOps>("DUILayout");
 }
 
 const VTable* CtrlTable(const std::wstring& wstrClass)
@@ -102,32 +111,27 @@ const VTable* CtrlTable(const std::wstring& wstrClass)
 
 const VTable* ImageTable()
 {
-    static const VTable* pTable = BuildTable("DUIImage", L"", {ImageOps()});
-    return pTable;
+    return TableOnce<ImageOps>("DUIImage");
 }
 
 const VTable* ImageInfoTable()
 {
-    static const VTable* pTable = BuildTable("DUIImageInfo", L"", {ImageInfoOps()});
-    return pTable;
+    return TableOnce<ImageInfoOps>("DUIImageInfo");
 }
 
 const VTable* TextFormatTable()
 {
-    static const VTable* pTable = BuildTable("DUITextFormat", L"", {TextFormatOps()});
-    return pTable;
+    return TableOnce<TextFormatOps>("DUITextFormat");
 }
 
 const VTable* FontTable()
 {
-    static const VTable* pTable = BuildTable("DUIFont", L"", {FontOps()});
-    return pTable;
+    return TableOnce<FontOps>("DUIFont");
 }
 
 const VTable* DropListTable()
 {
-    static const VTable* pTable = BuildTable("DUIDropList", L"", {});
-    return pTable;
+    return TableOnce<NoOps>("DUIDropList");
 }
 
 } // namespace zorvi

@@ -111,4 +111,74 @@ TEST_F(ShippedSkin, ControlsFitTheFormWithoutOverlapping)
     }
 }
 
+// The wizard's controls show the skin's pictures and texts in its fonts;
+// the pictures decode, with real alpha.
+TEST_F(ShippedSkin, WizardControlsHaveTheSkinsPicturesAndFonts)
+{
+    struct Slot {
+        const char* pszCtrl;
+        int nGetter;
+        int nArg0;
+        const char* pszImage;
+    };
+    const Slot kSlots[] = {
+        {"stcTitle", 196, 0, "imgTitleBand"},      {"stcAudioInput", 196, 0, "imgMic"},
+        {"stcAudioOutput", 196, 0, "imgSpeaker"},  {"btnClose", 208, 0, "imgClose"},
+        {"btnEnter", 208, 0, "imgButton"},         {"btnCancel", 208, 2, "imgButtonPressed"},
+        {"btnTestAudioOutput", 212, 0, "imgPlay"}, {"cbxAudioInput", 214, 0, "imgComboBox"},
+        {"cbxAudioOutput", 238, 0, "imgComboArrow"}, {"slbAudioInput", 194, 0, "imgChannel"},
+        {"slbAudioOutput", 299, 0, "imgThumb"},
+    };
+    for (const Slot& slot : kSlots) {
+        SCOPED_TRACE(slot.pszCtrl);
+        ZorviSimProperty prop = {};
+        ASSERT_EQ(0, zorvi_sim_get_property(slot.pszCtrl, slot.nGetter, slot.nArg0, 0, &prop));
+        EXPECT_EQ(zorvi_sim_find_image(slot.pszImage), prop.pObject);
+        uint32_t uPixel = 0;
+        EXPECT_EQ(0, zorvi_sim_get_pixel(prop.pObject, 0, 0, &uPixel));
+        ZorviSimImage image = {};
+        ASSERT_EQ(0, zorvi_sim_get_image(prop.pObject, &image));
+        EXPECT_GT(image.nWidth, 0);
+    }
+    // Alpha falls across the title's band; a button's corner is transparent.
+    uint32_t uPixel = 0;
+    ASSERT_EQ(0, zorvi_sim_get_pixel(zorvi_sim_find_image("imgTitleBand"), 32, 1, &uPixel));
+    EXPECT_GT(uPixel >> 24, 100u);
+    EXPECT_LT(uPixel >> 24, 150u);
+    ASSERT_EQ(0, zorvi_sim_get_pixel(zorvi_sim_find_image("imgButton"), 0, 0, &uPixel));
+    EXPECT_EQ(0u, uPixel >> 24);
+
+    // Every static and button has a text format with a font; the tips share
+    // one text format, the third tips another on the same font.
+    ZorviSimProperty prop = {};
+    for (const char* pszCtrl : {"stcTitle", "stcAudioInput", "stcAudioOutput", "stcSelectInputTips",
+                                "stcSelectOutputTips", "stcTips", "btnClose", "btnEnter", "btnCancel",
+                                "btnTestAudioOutput"}) {
+        bool bButton = pszCtrl[0] == 'b';
+        ASSERT_EQ(0, zorvi_sim_get_property(pszCtrl, bButton ? 210 : 200, 0, 0, &prop)) << pszCtrl;
+        ZorviSimTextFormat format = {};
+        ASSERT_EQ(0, zorvi_sim_get_text_format(prop.pObject, &format)) << pszCtrl;
+        EXPECT_NE(nullptr, format.pFont) << pszCtrl;
+    }
+    auto FormatOf = [&](const char* pszCtrl) {
+        zorvi_sim_get_property(pszCtrl, 200, 0, 0, &prop);
+        return prop.pObject;
+    };
+    auto FontOf = [&](const char* pszCtrl) {
+        ZorviSimTextFormat format = {};
+        zorvi_sim_get_text_format(FormatOf(pszCtrl), &format);
+        return format.pFont;
+    };
+    EXPECT_EQ(FormatOf("stcSelectInputTips"), FormatOf("stcSelectOutputTips"));
+    EXPECT_NE(FormatOf("stcSelectInputTips"), FormatOf("stcTips"));
+    EXPECT_EQ(FontOf("stcSelectInputTips"), FontOf("stcTips"));
+    // The two device lists drop one list.
+    ZorviSimProperty other = {};
+    ASSERT_EQ(0, zorvi_sim_get_property("cbxAudioInput", 207, 0, 0, &prop));
+    ASSERT_EQ(0, zorvi_sim_get_property("cbxAudioOutput", 207, 0, 0, &other));
+    EXPECT_NE(nullptr, prop.pObject);
+    EXPECT_EQ(prop.pObject, other.pObject);
+    EXPECT_EQ("", Diagnostics());
+}
+
 } // namespace

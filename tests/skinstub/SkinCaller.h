@@ -5,11 +5,14 @@
 #include <windows.h>
 #include <oleauto.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace pos {
 // DUIRes
 constexpr int kCreateDirectUI = 9;
+constexpr int kCreateImage = 12;
 // DirectUI
 constexpr int kFormGetChild = 37;
 constexpr int kFormGetChildCount = 40;
@@ -48,6 +51,27 @@ constexpr int kGetHorzSizeMode = 11;
 constexpr int kGetVertSizeMode = 13;
 constexpr int kGetPosition = 27;
 constexpr int kSetPosition = 28;
+// DUIImage
+constexpr int kImageGetResource = 13;
+constexpr int kRelease = 32;
+constexpr int kGetInfo = 33;
+constexpr int kGetExportParamA = 53;
+constexpr int kGetExportParamB = 55;
+constexpr int kGetGeometry = 65;
+constexpr int kSetGeometry = 66;
+// DUIImageInfo
+constexpr int kInfoGetName = 7;
+constexpr int kGetWidth = 38;
+constexpr int kGetHeight = 39;
+constexpr int kExportBitmap = 40;
+// DUITextFormat: margins in getter/setter pairs
+constexpr int kGetFont = 45;
+constexpr int kSetFont = 46;
+constexpr int kGetMargin[4] = {61, 63, 65, 67};
+constexpr int kSetMargin[4] = {62, 64, 66, 68};
+// DUIFont
+constexpr int kGetFontData = 33;
+constexpr int kSetFontData = 35;
 } // namespace pos
 
 struct CtrlRecord {
@@ -62,6 +86,18 @@ struct PositionRecord {
 };
 static_assert(sizeof(PositionRecord) == 40, "ten 32-bit values");
 
+struct GeometryRecord {
+    LONG an[9];
+};
+static_assert(sizeof(GeometryRecord) == 36, "nine 32-bit values");
+
+struct FontRecord {
+    LONG nHeight;
+    LONG nWidth;
+    BYTE abRest[36];
+};
+static_assert(sizeof(FontRecord) == 44, "44 bytes, the two sizes first");
+
 struct NotifyRecord {
     DWORD dwFirst;
     DWORD dwSecond;
@@ -75,6 +111,14 @@ HRESULT CallAt(const void* pObject, int nPos, A... args)
     using Fn = HRESULT(__stdcall*)(const void*, A...);
     Fn fn = reinterpret_cast<Fn>((*static_cast<void* const* const*>(pObject))[nPos]);
     return fn(pObject, args...);
+}
+
+// The same with every argument as the 32-bit value it is passed as.
+HRESULT CallWith(const void* pObject, int nPos, const std::vector<DWORD>& args);
+
+inline DWORD Arg(const void* p)
+{
+    return static_cast<DWORD>(reinterpret_cast<uintptr_t>(p));
 }
 
 extern "C" {

@@ -2,6 +2,9 @@
 
 #include "TestSupport.h"
 
+#include <objidl.h>
+#include <gdiplus.h>
+
 std::wstring ShippedThemes()
 {
     return TestExeDirectory() + L"skin\\Themes\\";
@@ -58,31 +61,37 @@ void* CreateForm(void* pRes, const std::wstring& wstrLayout, HWND hOwner)
     return pForm;
 }
 
-void ShippedLayout::SetUp()
+void LayoutTest::Build(void* pRes, const std::wstring& wstrLayout)
 {
-    zorvi_sim_reset();
-    m_pRes = _OpenSkinW((ShippedThemes() + L"ConfAudioUI.dui").c_str(), (ShippedThemes() + L"ConfAudioUI.skn").c_str(),
-                        0, 0, 0);
+    m_pRes = pRes;
     ASSERT_NE(nullptr, m_pRes);
     m_owner.reset(new OwnerWindow());
     ASSERT_NE(nullptr, m_owner->Handle());
-    m_pForm = CreateForm(m_pRes, L"ConfAudioSettingDui", m_owner->Handle());
+    m_pForm = CreateForm(m_pRes, wstrLayout, m_owner->Handle());
     ASSERT_NE(nullptr, m_pForm);
 }
 
-CtrlRecord* ShippedLayout::Ctrl(const std::wstring& wstrName)
+void ShippedLayout::SetUp()
+{
+    zorvi_sim_reset();
+    Build(_OpenSkinW((ShippedThemes() + L"ConfAudioUI.dui").c_str(), (ShippedThemes() + L"ConfAudioUI.skn").c_str(), 0,
+                     0, 0),
+          L"ConfAudioSettingDui");
+}
+
+CtrlRecord* LayoutTest::Ctrl(const std::wstring& wstrName)
 {
     DWORD hCtrl = 0;
     CallAt(m_pForm, pos::kGetCtrlByName, 90000, static_cast<BSTR>(Bstr(wstrName)), VARIANT_TRUE, &hCtrl);
     return hCtrl ? _GetCtrlBase(hCtrl) : nullptr;
 }
 
-void ShippedLayout::Select(const CtrlRecord* pCtrl)
+void LayoutTest::Select(const CtrlRecord* pCtrl)
 {
     CallAt(pCtrl->pDUICtrl, pos::kSelectCtrl, pCtrl->hCtrl);
 }
 
-std::wstring ShippedLayout::CtrlType(const CtrlRecord* pCtrl)
+std::wstring LayoutTest::CtrlType(const CtrlRecord* pCtrl)
 {
     BSTR bstr = nullptr;
     Select(pCtrl);
@@ -90,7 +99,7 @@ std::wstring ShippedLayout::CtrlType(const CtrlRecord* pCtrl)
     return TakeText(bstr);
 }
 
-int ShippedLayout::CurSel(const CtrlRecord* pCtrl)
+int LayoutTest::CurSel(const CtrlRecord* pCtrl)
 {
     int nSel = -7;
     Select(pCtrl);
@@ -98,7 +107,7 @@ int ShippedLayout::CurSel(const CtrlRecord* pCtrl)
     return nSel;
 }
 
-std::wstring ShippedLayout::ComboText(const CtrlRecord* pCtrl)
+std::wstring LayoutTest::ComboText(const CtrlRecord* pCtrl)
 {
     BSTR bstr = nullptr;
     Select(pCtrl);
@@ -106,7 +115,7 @@ std::wstring ShippedLayout::ComboText(const CtrlRecord* pCtrl)
     return TakeText(bstr);
 }
 
-ZorviSimCtrlState ShippedLayout::State(const char* pszName)
+ZorviSimCtrlState LayoutTest::State(const char* pszName)
 {
     ZorviSimCtrlState state = {};
     EXPECT_EQ(0, zorvi_sim_get_state(pszName, &state)) << pszName;
@@ -128,4 +137,127 @@ std::string WholeText(int(__cdecl* pfnGet)(char*, int))
     pfnGet(&str[0], n + 1);
     str.resize(n);
     return str;
+}
+
+HRESULT CallWith(const void* pObject, int nPos, const std::vector<DWORD>& a)
+{
+    switch (a.size()) {
+    case 0:
+        return CallAt(pObject, nPos);
+    case 1:
+        return CallAt(pObject, nPos, a[0]);
+    case 2:
+        return CallAt(pObject, nPos, a[0], a[1]);
+    case 3:
+        return CallAt(pObject, nPos, a[0], a[1], a[2]);
+    case 4:
+        return CallAt(pObject, nPos, a[0], a[1], a[2], a[3]);
+    case 5:
+        return CallAt(pObject, nPos, a[0], a[1], a[2], a[3], a[4]);
+    case 6:
+        return CallAt(pObject, nPos, a[0], a[1], a[2], a[3], a[4], a[5]);
+    default:
+        ADD_FAILURE() << "no call with " << a.size() << " arguments";
+        return E_FAIL;
+    }
+}
+
+namespace {
+
+// The library decodes pictures through GDI+, which its host starts: here,
+// the test program.
+class GdiplusEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        Gdiplus::GdiplusStartupInput input;
+        ASSERT_EQ(Gdiplus::Ok, Gdiplus::GdiplusStartup(&m_token, &input, nullptr));
+    }
+    void TearDown() override { Gdiplus::GdiplusShutdown(m_token); }
+
+private:
+    ULONG_PTR m_token = 0;
+};
+
+::testing::Environment* const g_pGdiplus = ::testing::AddGlobalTestEnvironment(new GdiplusEnvironment());
+
+bool PngEncoder(CLSID* pClsid)
+{
+    UINT nCount = 0;
+    UINT nBytes = 0;
+    if (Gdiplus::GetImageEncodersSize(&nCount, &nBytes) != Gdiplus::Ok || nBytes == 0)
+        return false;
+    std::vector<BYTE> buffer(nBytes);
+    Gdiplus::ImageCodecInfo* pCodecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
+    if (Gdiplus::GetImageEncoders(nCount, nBytes, pCodecs) != Gdiplus::Ok)
+        return false;
+    for (UINT i = 0; i < nCount; ++i) {
+        if (pCodecs[i].MimeType != nullptr && wcscmp(pCodecs[i].MimeType, L"image/png") == 0) {
+            *pClsid = pCodecs[i].Clsid;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+Picture Plain(int nWidth, int nHeight, uint32_t uArgb)
+{
+    return Picture{nWidth, nHeight, std::vector<uint32_t>(static_cast<size_t>(nWidth) * nHeight, uArgb)};
+}
+
+bool WritePng(const std::wstring& wstrPath, const Picture& picture)
+{
+    std::vector<uint32_t> pixels = picture.argb;
+    Gdiplus::Bitmap bitmap(picture.nWidth, picture.nHeight, picture.nWidth * 4, PixelFormat32bppARGB,
+                           reinterpret_cast<BYTE*>(pixels.data()));
+    CLSID clsid;
+    return PngEncoder(&clsid) && bitmap.Save(wstrPath.c_str(), &clsid, nullptr) == Gdiplus::Ok;
+}
+
+uint32_t Premultiplied(uint32_t uArgb)
+{
+    uint32_t uAlpha = uArgb >> 24;
+    uint32_t uResult = uAlpha << 24;
+    for (int nShift = 0; nShift < 24; nShift += 8)
+        uResult |= ((((uArgb >> nShift) & 0xFF) * uAlpha + 127) / 255) << nShift;
+    return uResult;
+}
+
+TestSkin::TestSkin(const std::string& strLayouts, const std::string& strImages,
+                   const std::vector<std::pair<std::wstring, Picture>>& pictures)
+{
+    for (const auto& picture : pictures)
+        EXPECT_TRUE(WritePng(m_folder.Path() + picture.first, picture.second)) << ToUtf8(picture.first);
+    WriteTextFile(m_folder.Path() + L"t.dui", strLayouts);
+    WriteTextFile(m_folder.Path() + L"t.skn", strImages);
+    m_pRes = _OpenSkinW((m_folder.Path() + L"t.dui").c_str(), (m_folder.Path() + L"t.skn").c_str(), 0, 0, 0);
+}
+
+Picture Capture(HWND hWnd)
+{
+    ShowWindow(hWnd, SW_SHOWNOACTIVATE);
+    RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW);
+    GdiFlush();
+    RECT rc = {};
+    GetWindowRect(hWnd, &rc);
+    Picture picture{rc.right - rc.left, rc.bottom - rc.top, {}};
+    HDC hScreen = GetDC(nullptr);
+    HDC hDC = CreateCompatibleDC(hScreen);
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader = {sizeof(BITMAPINFOHEADER), picture.nWidth, -picture.nHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* pBits = nullptr;
+    HBITMAP hBitmap = CreateDIBSection(hScreen, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    HGDIOBJ hOld = SelectObject(hDC, hBitmap);
+    BitBlt(hDC, 0, 0, picture.nWidth, picture.nHeight, hScreen, rc.left, rc.top, SRCCOPY);
+    GdiFlush();
+    const uint32_t* pPixels = static_cast<const uint32_t*>(pBits);
+    for (size_t i = 0; i < static_cast<size_t>(picture.nWidth) * picture.nHeight; ++i)
+        picture.argb.push_back(pPixels[i] & 0xFFFFFF);
+    SelectObject(hDC, hOld);
+    DeleteObject(hBitmap);
+    DeleteDC(hDC);
+    ReleaseDC(nullptr, hScreen);
+    return picture;
 }

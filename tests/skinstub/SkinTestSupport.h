@@ -1,11 +1,13 @@
 // Owner windows and a layout built on one, for the stand-in's tests.
 #pragma once
 #include "SkinCaller.h"
+#include "TestSupport.h"
 #include "zorvi_sim.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,10 +38,10 @@ private:
     HWND m_hWnd;
 };
 
-// The shipped layout "ConfAudioSettingDui" on a fresh owner window.
-class ShippedLayout : public ::testing::Test {
+// A layout of a resource built on a fresh owner window.
+class LayoutTest : public ::testing::Test {
 protected:
-    void SetUp() override;
+    void Build(void* pRes, const std::wstring& wstrLayout);
     // The control's record, as the component finds it: by name, then by handle.
     CtrlRecord* Ctrl(const std::wstring& wstrName);
     // Selects the control on its own interface; the next call acts on it.
@@ -54,6 +56,45 @@ protected:
     std::unique_ptr<OwnerWindow> m_owner;
     void* m_pForm = nullptr;
 };
+
+// The shipped layout "ConfAudioSettingDui" on a fresh owner window.
+class ShippedLayout : public LayoutTest {
+protected:
+    void SetUp() override;
+};
+
+// A picture as PNG files and GDI+ hold it: 0xAARRGGBB, not premultiplied,
+// rows from the top.
+struct Picture {
+    int nWidth;
+    int nHeight;
+    std::vector<uint32_t> argb;
+    uint32_t At(int x, int y) const { return argb[static_cast<size_t>(y) * nWidth + x]; }
+};
+// nWidth by nHeight of one colour.
+Picture Plain(int nWidth, int nHeight, uint32_t uArgb);
+// Written by GDI+'s PNG encoder.
+bool WritePng(const std::wstring& wstrPath, const Picture& picture);
+// The premultiplied form the library keeps and exports.
+uint32_t Premultiplied(uint32_t uArgb);
+
+// A skin of the given layout and skin image texts, with its pictures
+// written beside them; the files live as long as the object.
+class TestSkin {
+public:
+    TestSkin(const std::string& strLayouts, const std::string& strImages,
+             const std::vector<std::pair<std::wstring, Picture>>& pictures = {});
+    void* Res() const { return m_pRes; }
+    const std::wstring& Folder() const { return m_folder.Path(); }
+
+private:
+    TempFolder m_folder;
+    void* m_pRes;
+};
+
+// What a shown window looks like on the screen, 0x00RRGGBB, rows from the
+// top, after it and its children painted.
+Picture Capture(HWND hWnd);
 
 // A skin from the given layout text (and an empty skin file) in a
 // temporary folder; null when it did not open.
