@@ -282,3 +282,60 @@ TEST_F(PositionTable, ScrollSizeIsSetRightAfterTheSelection)
 }
 
 } // namespace
+
+namespace {
+
+template <typename... Words>
+HRESULT __stdcall TakeWords(void*, Words... words)
+{
+    Note(static_cast<int>(100 + sizeof...(Words)), {static_cast<unsigned long>(words)...});
+    return g_hrAnswer;
+}
+
+TEST_F(PositionTable, WordsPutTogetherWhileRunningArePassedInOrder)
+{
+    typedef uint32_t W;
+    m_object.At(100, &TakeWords<>);
+    m_object.At(101, &TakeWords<W>);
+    m_object.At(102, &TakeWords<W, W>);
+    m_object.At(103, &TakeWords<W, W, W>);
+    m_object.At(104, &TakeWords<W, W, W, W>);
+    m_object.At(105, &TakeWords<W, W, W, W, W>);
+    m_object.At(106, &TakeWords<W, W, W, W, W, W>);
+    std::vector<unsigned long> expected;
+    for (int nCount = 0; nCount <= DuiWords::MAX_WORDS; ++nCount) {
+        DuiWords words;
+        for (int i = 0; i < nCount; ++i) {
+            words.Add(static_cast<uint32_t>(0xA0 + 0x10 * nCount + i));
+            expected.push_back(0xA0 + 0x10 * nCount + i);
+        }
+        EXPECT_EQ(S_OK, CallAtPositionWithWords(&m_object, 100 + nCount, words));
+    }
+    EXPECT_EQ((std::vector<int>{100, 101, 102, 103, 104, 105, 106}), Positions());
+    EXPECT_EQ(expected, Values());
+
+    // A word beyond the last is dropped, never written past the record.
+    DuiWords full;
+    for (int i = 0; i < DuiWords::MAX_WORDS + 2; ++i)
+        full.Add(static_cast<uint32_t>(i));
+    EXPECT_EQ(DuiWords::MAX_WORDS, full.Count());
+}
+
+TEST_F(PositionTable, ClassOperationsByWordsComeRightAfterTheSelection)
+{
+    m_object.At(177, &SelectCtrl);
+    m_object.At(102, &TakeWords<uint32_t, uint32_t>);
+    CtrlBase ctrl = {0, 0x77, m_object.As<DUICtrl>()};
+    DuiWords words;
+    int nOut = 0;
+    words.Add(static_cast<uint32_t>(-1)).Add(&nOut);
+    // Any class's position will do: 102 is none of the contract's.
+    EXPECT_EQ(S_OK, ctrl.CallSelectedWithWords(static_cast<DUICtrlPos::ScrollBar>(102), words));
+    EXPECT_EQ((std::vector<int>{177, 102}), Positions());
+    EXPECT_EQ((std::vector<unsigned long>{0x77, 0xFFFFFFFFul, static_cast<unsigned long>(reinterpret_cast<uintptr_t>(&nOut))}),
+              Values());
+    CtrlBase none = {0, 0x78, nullptr};
+    EXPECT_EQ(E_POINTER, none.CallSelectedWithWords(DUICtrlPos::ScrollBar::GetImage1, words));
+}
+
+} // namespace
