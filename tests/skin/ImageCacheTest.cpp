@@ -160,7 +160,6 @@ const CLSID PNG_ENCODER = {0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 
 
 TEST(PngEncoderTest, FoundAmongGdiplusEncoders)
 {
-    GdiplusSession gdiplus;
     CLSID clsid = {};
     int nIndex = FindPngEncoderClsid(&clsid);
     EXPECT_GE(nIndex, 0);
@@ -172,12 +171,6 @@ TEST(PngEncoderTest, FoundAmongGdiplusEncoders)
 
 class PictureSteps : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { s_pGdiplus = new GdiplusSession(); }
-    static void TearDownTestSuite()
-    {
-        delete s_pGdiplus;
-        s_pGdiplus = nullptr;
-    }
     std::wstring Path(const wchar_t* pwszName) const { return m_folder.Path() + pwszName; }
     static void ExpectPattern(const Picture& picture, int nWidth, int nHeight)
     {
@@ -190,10 +183,8 @@ protected:
         EXPECT_TRUE(PixelNear(PATTERN_HALF_RED, picture.At(1, 1))) << PixelText(picture.At(1, 1));
     }
 
-    static GdiplusSession* s_pGdiplus;
     TempFolder m_folder;
 };
-GdiplusSession* PictureSteps::s_pGdiplus = nullptr;
 
 TEST_F(PictureSteps, ABitmapIsWrittenUprightWithItsAlpha)
 {

@@ -1,9 +1,12 @@
 #include "PictureFiles.h"
 
 #include "ConfSkinImageCache.h"
+#include "TestSupport.h"
 
 #include <objidl.h>
 #include <gdiplus.h>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,16 +14,26 @@
 using namespace Gdiplus;
 using namespace Gdiplus::DllExports;
 
-GdiplusSession::GdiplusSession()
-{
-    GdiplusStartupInput input;
-    GdiplusStartup(&m_ulToken, &input, nullptr);
-}
+namespace {
 
-GdiplusSession::~GdiplusSession()
-{
-    GdiplusShutdown(m_ulToken);
-}
+// GDI+ for the whole test program.
+class GdiplusEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        GdiplusStartupInput input;
+        GdiplusStartup(&m_ulToken, &input, nullptr);
+    }
+    void TearDown() override { GdiplusShutdown(m_ulToken); }
+
+private:
+    ULONG_PTR m_ulToken = 0;
+};
+
+[[maybe_unused]] ::testing::Environment* const GDIPLUS_ENVIRONMENT =
+    ::testing::AddGlobalTestEnvironment(new GdiplusEnvironment);
+
+} // namespace
 
 uint32_t PatternPixelPremultiplied(int x, int y, int nWidth, int nHeight)
 {
@@ -148,4 +161,25 @@ unsigned long long FileWriteTime(const std::wstring& wstrPath)
         return 0;
     return (static_cast<unsigned long long>(data.ftLastWriteTime.dwHighDateTime) << 32) |
            data.ftLastWriteTime.dwLowDateTime;
+}
+
+namespace {
+const FILETIME OLD_TIME = {0x2AC18000u, 0x01C0F5D5u}; // 2001
+} // namespace
+
+void MakeOld(const std::wstring& wstrPath)
+{
+    HANDLE hFile = CreateFileW(wstrPath.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                               nullptr);
+    EXPECT_NE(INVALID_HANDLE_VALUE, hFile) << ToUtf8(wstrPath);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return;
+    SetFileTime(hFile, nullptr, nullptr, &OLD_TIME);
+    CloseHandle(hFile);
+}
+
+bool IsOld(const std::wstring& wstrPath)
+{
+    return FileWriteTime(wstrPath) ==
+           ((static_cast<unsigned long long>(OLD_TIME.dwHighDateTime) << 32) | OLD_TIME.dwLowDateTime);
 }

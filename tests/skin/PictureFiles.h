@@ -1,23 +1,11 @@
 // Pictures for the image cache's tests, made and read back through GDI+,
-// which the tests start as the host does.
+// which the test program starts for all its cases, as the host does.
 #pragma once
 #include <windows.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// GDI+ started for the object's lifetime.
-class GdiplusSession {
-public:
-    GdiplusSession();
-    ~GdiplusSession();
-    GdiplusSession(const GdiplusSession&) = delete;
-    GdiplusSession& operator=(const GdiplusSession&) = delete;
-
-private:
-    ULONG_PTR m_ulToken = 0;
-};
 
 // A picture as GDI+ reads a file: rows from the top, each pixel 0xAARRGGBB
 // with its colour not premultiplied.
@@ -55,3 +43,8 @@ std::string PixelText(uint32_t ulPixel);
 std::vector<std::wstring> FilesIn(const std::wstring& wstrFolder);
 // The file's last-write time; 0 when it has none.
 unsigned long long FileWriteTime(const std::wstring& wstrPath);
+
+// A file's last-write time set to a time long past, so that a file written
+// again would show; and whether it still has it.
+void MakeOld(const std::wstring& wstrPath);
+bool IsOld(const std::wstring& wstrPath);

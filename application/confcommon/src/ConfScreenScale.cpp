@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 int g_nScreenRate = 0;
 
 namespace {
@@ -58,4 +60,9 @@ double GetScreenResolutionTimes()
         TRACE_INF("g_nScreenRate = " << g_nScreenRate);
     }
     return g_nScreenRate / static_cast<double>(RATE_UNIT);
+}
+
+double SkinScaleFactor()
+{
+    return std::max(1.0, GetScreenResolutionTimes());
 }
