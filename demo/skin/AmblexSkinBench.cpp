@@ -5,7 +5,8 @@
 // picture loaded from its cached copy), beside the bare GDI+ work the cold
 // run adds for the same pictures (load, resize, encode). Each opening runs in
 // a process of its own, as a client start does; the time is that of
-// SkinManager::CreateDirectUI alone.
+// SkinManager::CreateDirectUI alone. For reference it also opens the layout
+// at the desktop's own scale, where nothing is scaled.
 //
 //   AmblexSkinBench.exe [rounds]          runs the rounds (default 5), prints the figures
 //   AmblexSkinBench.exe --open <file>     one opening, its milliseconds written to the file
@@ -155,6 +156,7 @@ int RunBenchmark(int nRounds)
     const std::wstring wstrCache = demo::CacheFolder();
     std::vector<double> cold;
     std::vector<double> warm;
+    std::vector<double> unscaled;
     // The openings log to a file, as a client does.
     std::wstring wstrTrace = demo::TempFile(L"AmblexSkinBench_trace.txt");
     SetEnvironmentVariableW(L"MC_TRACE_FILE", wstrTrace.c_str());
@@ -167,11 +169,17 @@ int RunBenchmark(int nRounds)
             warm.push_back(RunOpening());
         }
     }
+    // For reference: the same opening at the desktop's own scale (1.0 on the
+    // 1280 x 1024 display), where nothing is scaled.
     demo::SetZoomScheme(L"0");
+    for (int i = 0; i < nRounds; ++i)
+        unscaled.push_back(RunOpening());
     SetEnvironmentVariableW(L"MC_TRACE_FILE", nullptr);
     DeleteFileW(wstrTrace.c_str());
-    if (std::any_of(cold.begin(), cold.end(), [](double d) { return d < 0; }) ||
-        std::any_of(warm.begin(), warm.end(), [](double d) { return d < 0; })) {
+    auto failed = [](const std::vector<double>& times) {
+        return std::any_of(times.begin(), times.end(), [](double d) { return d < 0; });
+    };
+    if (failed(cold) || failed(warm) || failed(unscaled)) {
         printf("an opening failed\n");
         return 1;
     }
@@ -199,6 +207,7 @@ int RunBenchmark(int nRounds)
            *std::min_element(warm.begin(), warm.end()), *std::max_element(warm.begin(), warm.end()));
     printf("  cold / warm:                   %8.2f\n", dWarm > 0 ? dCold / dWarm : 0.0);
     printf("  cold - warm:                   %8.2f\n", dCold - dWarm);
+    printf("  for reference, at 1.00 (nothing scaled): %.2f\n", Median(unscaled));
     printf("Bare GDI+ work of a cold opening for the same %zu pictures (%zu scaled copies), median, ms:\n",
            pictures.size(), nScaled);
     printf("  load + encode (export share):  %8.2f\n", Median(bareExport));
