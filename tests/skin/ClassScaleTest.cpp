@@ -13,6 +13,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <cstring>
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -32,7 +33,7 @@ const char* const LAYOUT = "layout Classes 0 0 200 200\n"
     CONTROL("ScrollContainer", "scrNoSize")
     "prop scrNoSize 191 -4\nprop scrNoSize 193 0 100 200\n"
     CONTROL("ScrollFairy", "fry")
-    "prop fry 203 3\nprop fry 204 -3\nprop fry 207 7\nprop fry 208 100\n"
+    "prop fry 203 3\nprop fry 204 -3\nprop fry 207 7\nprop fry 208 2000000000\n"
     CONTROL("ScrollBar", "bar")
     "prop bar 202 0 0 img\nprop bar 204 -1 1 img\nprop bar 206 0 2 img\nprop bar 208 -1 3 img\n"
     CONTROL("ListView", "lst")
@@ -137,16 +138,6 @@ std::string Where(const char* pszCtrl, int nGetter, int nArg0, int nArg1)
            std::to_string(nArg1) + ")";
 }
 
-// The arguments of a control's calls at one position, in log order.
-std::vector<std::string> ArgsAt(const char* pszCtrl, int nPosition)
-{
-    std::vector<std::string> args;
-    for (const ZorviSimCall& call : LoggedCalls("DUICtrl", nPosition))
-        if (std::string(call.szObject) == pszCtrl)
-            args.push_back(call.szArgs);
-    return args;
-}
-
 class ClassesAtScale : public SkinTest {
 protected:
     void SetUp() override
@@ -212,10 +203,29 @@ protected:
         EXPECT_EQ(1, font.nWrites);
     }
 
+    // The calls the layout's creation made, read from the stand-in once.
+    const std::vector<ZorviSimCall>& Calls()
+    {
+        if (m_calls.empty())
+            m_calls = LoggedCalls();
+        return m_calls;
+    }
+    // The arguments of a control's calls at one position, in log order.
+    std::vector<std::string> ArgsAt(const char* pszCtrl, int nPosition)
+    {
+        std::vector<std::string> args;
+        for (const ZorviSimCall& call : Calls())
+            if (call.nPosition == nPosition && strcmp(call.szInterface, "DUICtrl") == 0 &&
+                strcmp(call.szObject, pszCtrl) == 0)
+                args.push_back(call.szArgs);
+        return args;
+    }
+
     OwnerWindow m_owner{200, 200};
     ATL::CWindow m_window{m_owner.Handle()};
     DUIRes* m_pRes = nullptr;
     void* m_pImage = nullptr;
+    std::vector<ZorviSimCall> m_calls;
 };
 
 // One value of a control (or of a combo box's drop list) before and after.
@@ -231,7 +241,7 @@ TEST_F(ClassesAtScale, SingleValuesByTheirWidths)
     const ValueRow rows[] = {
         {"scr", 191, 10, 15},           {"scrNoSize", 191, -4, -6},
         {"fry", 203, 3, 5},             {"fry", 204, -3, -5}, // halves away from zero
-        {"fry", 207, 7, 11},            {"fry", 208, 100, 150},
+        {"fry", 207, 7, 11},            {"fry", 208, 2000000000, 2147483647}, // kept within the range
         {"lst", 202, 30000, -20536},    // the low 16 bits of 45000
         {"lst", 204, -7, -11},          {"pop", 235, -20, -30},
         {"pop", 208, 5, 8},             {"pop", 212, 7, 11},
@@ -352,9 +362,9 @@ TEST_F(ClassesAtScale, TheOrdersThatAreTheBehaviour)
     // The radio box: for each index, 212, 218 and 216, each with T then F.
     std::vector<int> imageGetters;
     std::vector<std::string> imageArgs;
-    for (const ZorviSimCall& call : LoggedCalls("DUICtrl"))
-        if (std::string(call.szObject) == "rad" && (call.nPosition == 212 || call.nPosition == 216 ||
-                                                    call.nPosition == 218)) {
+    for (const ZorviSimCall& call : Calls())
+        if (strcmp(call.szObject, "rad") == 0 &&
+            (call.nPosition == 212 || call.nPosition == 216 || call.nPosition == 218)) {
             imageGetters.push_back(call.nPosition);
             imageArgs.push_back(call.szArgs);
         }
@@ -395,6 +405,38 @@ TEST_F(ClassesAtScale, ASecondWindowRescalesAllButFontsAndDropLists)
     ASSERT_EQ(0, zorvi_sim_get_text_format(textFormat.pObject, &state));
     EXPECT_THAT(state.anMargins, ElementsAreArray(MARGINS_AFTER)) << "scaled once, by the first window";
     EXPECT_EQ(0, zorvi_sim_exported_bitmaps(nullptr)) << "every copy came from the cache";
+}
+
+// A font record that comes back all zero, or not at all, is not written
+// back: it would erase a font that many controls share. The text format is
+// scaled all the same.
+TEST_F(SkinTest, AFontRecordNotReadIsNotWrittenBack)
+{
+    DUIRes* pRes = OpenSkin("layout Fonts 0 0 10 10\n", "font f1 12 5 400 0 0 \"Arial\"\n"
+                                                       "font f2 12 5 400 0 0 \"Arial\"\n"
+                                                       "textformat tf1 f1 2 3 4 5\ntextformat tf2 f2 2 3 4 5\n");
+    ASSERT_NE(nullptr, pRes);
+    const struct {
+        const char* pszTextFormat;
+        const char* pszFont;
+        int nAnswer;
+    } cases[] = {{"tf1", "f1", ZORVI_SIM_UNTOUCHED}, {"tf2", "f2", ZORVI_SIM_FAIL}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszFont);
+        zorvi_sim_reset();
+        zorvi_sim_script("DUIFont", c.pszFont, 33, c.nAnswer, 0);
+        void* pTextFormat = zorvi_sim_find_text_format(c.pszTextFormat);
+        EXPECT_TRUE(SkinManager::ScaleTextFormat(static_cast<DUITextFormat*>(pTextFormat)));
+        EXPECT_TRUE(LoggedCalls("DUIFont", 35).empty()) << LogText();
+        EXPECT_EQ(1u, LoggedCalls("DUITextFormat", 46).size());
+        ZorviSimFont font = {};
+        ASSERT_EQ(0, zorvi_sim_get_font(zorvi_sim_find_font(c.pszFont), &font));
+        EXPECT_EQ(12, font.nHeight);
+        EXPECT_EQ(0, font.nWrites);
+        // Once per process, whatever the record gave.
+        EXPECT_FALSE(SkinManager::ScaleTextFormat(static_cast<DUITextFormat*>(pTextFormat)));
+    }
+    EXPECT_FALSE(SkinManager::ScaleTextFormat(nullptr));
 }
 
 // The margin groups of the four classes that take the factor from the walk,

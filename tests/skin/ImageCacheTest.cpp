@@ -46,6 +46,8 @@ TEST(DoubleToStringTest, TheLocaleDoesNotChangeThePoint)
     snprintf(szPrinted, sizeof(szPrinted), "%.2f", 1.5);
     std::string strText = DoubleToString(1.5);
     setlocale(LC_NUMERIC, strSaved.c_str());
+    if (pszLocale != nullptr)
+        EXPECT_STREQ("1,50", szPrinted) << "the locale writes a comma";
     EXPECT_EQ("1.50", strText) << "locale " << (pszLocale != nullptr ? pszLocale : "(none)") << ", printf wrote "
                                << szPrinted;
 }

@@ -342,6 +342,23 @@ TEST_F(CachedImage, NamesThatDifferInCaseShareAFile)
     EXPECT_THAT(FilesIn(CacheFolder() + L"1.50\\"), ElementsAre(L"Shared.png"));
 }
 
+// A picture whose bitmap is above the cache's cap (4 x 4100 x 4100 bytes) is
+// neither exported nor scaled.
+TEST_F(CachedImage, APictureAboveTheCapIsNotCached)
+{
+    ASSERT_TRUE(WritePatternPicture(m_folder.Path() + L"huge.png", 4100, 4100));
+    ASSERT_NE(nullptr, OpenSkin(LAYOUT, "picture huge \"huge.png\"\nimage imgHuge huge 255 0 0 0 0 0 0 0 0 0\n"));
+    m_skinFiles = FilesIn(m_folder.Path());
+    DUIImage* pScaled = nullptr;
+    EXPECT_FALSE(SkinManager::ScaleImage(static_cast<DUIImage*>(zorvi_sim_find_image("imgHuge")), &pScaled, 1.5));
+    EXPECT_EQ(nullptr, pScaled);
+    int nAlive = -1;
+    EXPECT_EQ(1, ExportedBitmaps(&nAlive));
+    EXPECT_EQ(0, nAlive);
+    EXPECT_THAT(FilesIn(CacheFolder() + L"1.00\\"), IsEmpty());
+    EXPECT_THAT(FilesIn(CacheFolder() + L"1.50\\"), IsEmpty());
+}
+
 TEST_F(CachedImage, NothingWithoutImageOrOut)
 {
     DUIImage* pScaled = nullptr;
