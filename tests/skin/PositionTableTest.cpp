@@ -1,7 +1,8 @@
-// The objects that the skin stand-in does not carry yet (images, their
-// pictures, text formats, fonts, and the scroll size of a container), called
-// on an object of the test's own whose table knows the positions of those
-// operations and ends the process at any other.
+// The operations of images, their pictures, text formats, fonts and a
+// container's scroll size, and calls whose arguments are put together while
+// the program runs, on an object of the test's own that sees every argument
+// word as it is passed: its table knows the positions of those operations
+// and ends the process at any other.
 #include "DuiInterface.h"
 
 #include <gtest/gtest.h>
