@@ -3,80 +3,58 @@
 // desktop's own scale and once on a 144-DPI setting with the OEM zoom scheme
 // 1 (the factor 1.5), each in a process of its own since the factor is fixed
 // per process. Each run saves a PNG screenshot of the window beside the
-// build's bin folder and prints its path and the window's size.
+// build's bin folder and prints its path and the window's size; the scaled
+// run also lists the image cache it filled below the demo's folder.
 //
 //   AmblexSkinDemo.exe                 runs both and restores the settings
 //   AmblexSkinDemo.exe --shot <file>   one run with the current settings
+#include "ConfGlobalUtil.h"
+#include "ConfSkinImageCache.h"
 #include "ConfSkinManager.h"
 #include "DemoScreenshot.h"
 #include "LogPixelsSetting.h"
+#include "SkinDemoSupport.h"
 
 #include <windows.h>
 #include <objidl.h>
 #include <gdiplus.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 namespace {
 
-const wchar_t* const WINDOW_CLASS = L"AmblexSkinDemoWindow";
 const wchar_t* const LAYOUT_NAME = L"ConfAudioSettingDui";
 
-std::wstring ExeFolder()
+// The cache files of a scale folder with their pixel sizes.
+void PrintCacheFolder(const std::wstring& wstrScale)
 {
-    wchar_t wszPath[MAX_PATH] = {0};
-    GetModuleFileNameW(nullptr, wszPath, MAX_PATH);
-    std::wstring wstrPath = wszPath;
-    return wstrPath.substr(0, wstrPath.rfind(L'\\') + 1);
-}
-
-std::wstring FullPath(const std::wstring& wstrPath)
-{
-    wchar_t wszFull[MAX_PATH] = {0};
-    GetFullPathNameW(wstrPath.c_str(), MAX_PATH, wszFull, nullptr);
-    return wszFull;
-}
-
-// Lets the window and the skin's controls paint before the picture is taken.
-void PumpUntilIdle()
-{
-    MSG msg;
-    for (int i = 0; i < 20; ++i) {
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
+    std::vector<std::wstring> files = demo::PngFilesIn(demo::CacheFolder() + wstrScale + L"\\");
+    printf("  image cache %ls: %zu pictures\n", wstrScale.c_str(), files.size());
+    for (const std::wstring& wstrFile : files) {
+        Gdiplus::GpImage* pImage = nullptr;
+        UINT nWidth = 0;
+        UINT nHeight = 0;
+        if (Gdiplus::DllExports::GdipLoadImageFromFile(wstrFile.c_str(), &pImage) == Gdiplus::Ok) {
+            Gdiplus::DllExports::GdipGetImageWidth(pImage, &nWidth);
+            Gdiplus::DllExports::GdipGetImageHeight(pImage, &nHeight);
+            Gdiplus::DllExports::GdipDisposeImage(pImage);
         }
-        GdiFlush();
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        printf("    %ls  %u x %u\n", wstrFile.substr(wstrFile.rfind(L'\\') + 1).c_str(), nWidth, nHeight);
     }
-}
-
-HWND CreateOwnerWindow()
-{
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = WINDOW_CLASS;
-    RegisterClassW(&wc);
-    return CreateWindowExW(0, WINDOW_CLASS, L"Audio settings", WS_POPUP, 40, 40, 200, 100, nullptr, nullptr,
-                           GetModuleHandleW(nullptr), nullptr);
 }
 
 // One run: the skin opened from the current folder, as the component opens
 // it, and the layout built, scaled and sized by the skin manager.
-int TakeShot(const std::wstring& wstrPngPath)
+int ShowAndShoot(const std::wstring& wstrPngPath)
 {
     DUIRes* pRes = _OpenSkinW(L".\\Themes\\ConfAudioUI.dui", L".\\Themes\\ConfAudioUI.skn", 0, 0, 0);
     if (pRes == nullptr) {
         printf("  the skin did not open from .\\Themes\n");
         return 1;
     }
-    ATL::CWindow window(CreateOwnerWindow());
+    ATL::CWindow window(demo::CreateOwnerWindow(L"Audio settings"));
     DirectUI* pDirectUI = SkinManager::CreateDirectUI(pRes, &window, 1, LAYOUT_NAME);
     if (pDirectUI == nullptr) {
         printf("  layout %ls was not built\n", LAYOUT_NAME);
@@ -84,28 +62,31 @@ int TakeShot(const std::wstring& wstrPngPath)
     }
     ShowWindow(window, SW_SHOW);
     UpdateWindow(window);
-    PumpUntilIdle();
+    demo::PumpUntilIdle();
 
     RECT rc = {};
     GetWindowRect(window, &rc);
-    double dScale = std::max(1.0, GetScreenResolutionTimes());
-    Gdiplus::GdiplusStartupInput gdiplusInput;
-    ULONG_PTR gdiplusToken = 0;
-    Gdiplus::GdiplusStartup(&gdiplusToken, &gdiplusInput, nullptr);
     bool bSaved = demo::SaveWindowScreenshot(window, wstrPngPath);
-    Gdiplus::GdiplusShutdown(gdiplusToken);
-    printf("  scale %.2f (g_nScreenRate %d): window %ld x %ld\n", dScale, g_nScreenRate, rc.right - rc.left,
-           rc.bottom - rc.top);
+    printf("  scale %.2f (g_nScreenRate %d): window %ld x %ld\n", SkinScaleFactor(), g_nScreenRate,
+           rc.right - rc.left, rc.bottom - rc.top);
     printf("  screenshot: %ls%s\n", wstrPngPath.c_str(), bSaved ? "" : " (not written)");
+    if (SkinScaleFactor() > 1.0) {
+        PrintCacheFolder(L"1.00");
+        PrintCacheFolder(utf8_2_wstring(DoubleToString(SkinScaleFactor())));
+    }
     DestroyWindow(window);
     return bSaved ? 0 : 1;
 }
 
-std::wstring TempFile(const wchar_t* pwszName)
+int TakeShot(const std::wstring& wstrPngPath)
 {
-    wchar_t wszTemp[MAX_PATH] = {0};
-    GetTempPathW(MAX_PATH, wszTemp);
-    return std::wstring(wszTemp) + pwszName;
+    // GDI+ is the host's to start, before any skinned window is made.
+    Gdiplus::GdiplusStartupInput gdiplusInput;
+    ULONG_PTR gdiplusToken = 0;
+    Gdiplus::GdiplusStartup(&gdiplusToken, &gdiplusInput, nullptr);
+    int nResult = ShowAndShoot(wstrPngPath);
+    Gdiplus::GdiplusShutdown(gdiplusToken);
+    return nResult;
 }
 
 void PrintTraceFile(const std::wstring& wstrPath)
@@ -125,31 +106,16 @@ void PrintTraceFile(const std::wstring& wstrPath)
 // after it. The OEM file is left with the zoom scheme 0.
 bool RunShot(const wchar_t* pwszZoomScheme, const std::wstring& wstrPngPath)
 {
-    std::wstring wstrOemFile = ExeFolder() + L"oemc.ini";
-    WritePrivateProfileStringW(L"conf", L"conf_ui_zoom_scheme", pwszZoomScheme, wstrOemFile.c_str());
-    std::wstring wstrTrace = TempFile(L"AmblexSkinDemo_trace.txt");
+    demo::SetZoomScheme(pwszZoomScheme);
+    std::wstring wstrTrace = demo::TempFile(L"AmblexSkinDemo_trace.txt");
     DeleteFileW(wstrTrace.c_str());
     SetEnvironmentVariableW(L"MC_TRACE_FILE", wstrTrace.c_str());
 
-    std::wstring wstrCommand = L"\"" + ExeFolder() + L"AmblexSkinDemo.exe\" --shot \"" + wstrPngPath + L"\"";
-    std::wstring wstrSkinFolder = ExeFolder() + L"..\\skin\\";
-    STARTUPINFOW si = {};
-    si.cb = sizeof(si);
-    PROCESS_INFORMATION pi = {};
-    bool bDone = false;
-    if (CreateProcessW(nullptr, &wstrCommand[0], nullptr, nullptr, FALSE, 0, nullptr, wstrSkinFolder.c_str(), &si,
-                       &pi)) {
-        WaitForSingleObject(pi.hProcess, INFINITE);
-        DWORD dwExitCode = 1;
-        GetExitCodeProcess(pi.hProcess, &dwExitCode);
-        CloseHandle(pi.hThread);
-        CloseHandle(pi.hProcess);
-        bDone = dwExitCode == 0;
-    }
+    bool bDone = demo::RunSelf(L"--shot \"" + wstrPngPath + L"\"");
     SetEnvironmentVariableW(L"MC_TRACE_FILE", nullptr);
     PrintTraceFile(wstrTrace);
     DeleteFileW(wstrTrace.c_str());
-    WritePrivateProfileStringW(L"conf", L"conf_ui_zoom_scheme", L"0", wstrOemFile.c_str());
+    demo::SetZoomScheme(L"0");
     return bDone;
 }
 
@@ -158,11 +124,13 @@ bool RunShot(const wchar_t* pwszZoomScheme, const std::wstring& wstrPngPath)
 int main(int argc, char** argv)
 {
     if (argc == 3 && std::string(argv[1]) == "--shot")
-        return TakeShot(FullPath(std::wstring(argv[2], argv[2] + strlen(argv[2]))));
+        return TakeShot(demo::FullPath(std::wstring(argv[2], argv[2] + strlen(argv[2]))));
 
     // The build folder holds bin\skin_demo\ with this program.
-    std::wstring wstrBuild = FullPath(ExeFolder() + L"..\\..\\");
+    std::wstring wstrBuild = demo::FullPath(demo::ExeFolder() + L"..\\..\\");
     setvbuf(stdout, nullptr, _IONBF, 0);
+    // Every run of the demo starts with an empty image cache.
+    demo::RemoveFolder(demo::CacheFolder());
     printf("Skinned window \"%ls\" at the desktop's own scale (zoom scheme 0):\n", LAYOUT_NAME);
     bool bFirst = RunShot(L"0", wstrBuild + L"skin_demo_1.00.png");
     printf("Skinned window \"%ls\" at 144 DPI with zoom scheme 1:\n", LAYOUT_NAME);

@@ -1,36 +1,13 @@
 #include "DemoScreenshot.h"
 
+#include "ConfSkinImageCache.h"
+
 #include <objidl.h>
 #include <gdiplus.h>
 
-#include <cwchar>
 #include <memory>
-#include <vector>
 
 namespace demo {
-
-namespace {
-
-bool FindPngEncoder(CLSID* pClsid)
-{
-    UINT nCount = 0;
-    UINT nBytes = 0;
-    if (Gdiplus::GetImageEncodersSize(&nCount, &nBytes) != Gdiplus::Ok || nBytes == 0)
-        return false;
-    std::vector<BYTE> buffer(nBytes);
-    Gdiplus::ImageCodecInfo* pCodecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
-    if (Gdiplus::GetImageEncoders(nCount, nBytes, pCodecs) != Gdiplus::Ok)
-        return false;
-    for (UINT i = 0; i < nCount; ++i) {
-        if (pCodecs[i].MimeType != nullptr && wcscmp(pCodecs[i].MimeType, L"image/png") == 0) {
-            *pClsid = pCodecs[i].Clsid;
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
 
 bool SaveWindowScreenshot(HWND hWnd, const std::wstring& wstrPngPath)
 {
@@ -51,7 +28,7 @@ bool SaveWindowScreenshot(HWND hWnd, const std::wstring& wstrPngPath)
 
     bool bSaved = false;
     CLSID clsidPng;
-    if (bCopied && FindPngEncoder(&clsidPng)) {
+    if (bCopied && FindPngEncoderClsid(&clsidPng) >= 0) {
         std::unique_ptr<Gdiplus::Bitmap> pImage(Gdiplus::Bitmap::FromHBITMAP(hBitmap, nullptr));
         bSaved = pImage != nullptr && pImage->Save(wstrPngPath.c_str(), &clsidPng, nullptr) == Gdiplus::Ok;
     }

@@ -1,7 +1,8 @@
-// The objects that the skin stand-in does not carry yet (images, their
-// pictures, text formats, fonts, and the scroll size of a container), called
-// on an object of the test's own whose table knows the positions of those
-// operations and ends the process at any other.
+// The operations of images, their pictures, text formats, fonts and a
+// container's scroll size, and calls whose arguments are put together while
+// the program runs, on an object of the test's own that sees every argument
+// word as it is passed: its table knows the positions of those operations
+// and ends the process at any other.
 #include "DuiInterface.h"
 
 #include <gtest/gtest.h>
@@ -279,6 +280,63 @@ TEST_F(PositionTable, ScrollSizeIsSetRightAfterTheSelection)
     ctrl.SetScrollSize(false, 1, 2);
     EXPECT_EQ((std::vector<int>{177, 194, 177, 194}), Positions());
     EXPECT_EQ((std::vector<unsigned long>{0x51, 0xFFFFFFFFul, 400, 0xFFFFFFF0u, 0x51, 0, 1, 2}), Values());
+}
+
+} // namespace
+
+namespace {
+
+template <typename... Words>
+HRESULT __stdcall TakeWords(void*, Words... words)
+{
+    Note(static_cast<int>(100 + sizeof...(Words)), {static_cast<unsigned long>(words)...});
+    return g_hrAnswer;
+}
+
+TEST_F(PositionTable, WordsPutTogetherWhileRunningArePassedInOrder)
+{
+    typedef uint32_t W;
+    m_object.At(100, &TakeWords<>);
+    m_object.At(101, &TakeWords<W>);
+    m_object.At(102, &TakeWords<W, W>);
+    m_object.At(103, &TakeWords<W, W, W>);
+    m_object.At(104, &TakeWords<W, W, W, W>);
+    m_object.At(105, &TakeWords<W, W, W, W, W>);
+    m_object.At(106, &TakeWords<W, W, W, W, W, W>);
+    std::vector<unsigned long> expected;
+    for (int nCount = 0; nCount <= DuiWords::MAX_WORDS; ++nCount) {
+        DuiWords words;
+        for (int i = 0; i < nCount; ++i) {
+            words.Add(static_cast<uint32_t>(0xA0 + 0x10 * nCount + i));
+            expected.push_back(0xA0 + 0x10 * nCount + i);
+        }
+        EXPECT_EQ(S_OK, CallAtPositionWithWords(&m_object, 100 + nCount, words));
+    }
+    EXPECT_EQ((std::vector<int>{100, 101, 102, 103, 104, 105, 106}), Positions());
+    EXPECT_EQ(expected, Values());
+
+    // A word beyond the last is dropped, never written past the record.
+    DuiWords full;
+    for (int i = 0; i < DuiWords::MAX_WORDS + 2; ++i)
+        full.Add(static_cast<uint32_t>(i));
+    EXPECT_EQ(DuiWords::MAX_WORDS, full.Count());
+}
+
+TEST_F(PositionTable, ClassOperationsByWordsComeRightAfterTheSelection)
+{
+    m_object.At(177, &SelectCtrl);
+    m_object.At(102, &TakeWords<uint32_t, uint32_t>);
+    CtrlBase ctrl = {0, 0x77, m_object.As<DUICtrl>()};
+    DuiWords words;
+    int nOut = 0;
+    words.Add(static_cast<uint32_t>(-1)).Add(&nOut);
+    // Any class's position will do: 102 is none of the contract's.
+    EXPECT_EQ(S_OK, ctrl.CallSelectedWithWords(static_cast<DUICtrlPos::ScrollBar>(102), words));
+    EXPECT_EQ((std::vector<int>{177, 102}), Positions());
+    EXPECT_EQ((std::vector<unsigned long>{0x77, 0xFFFFFFFFul, static_cast<unsigned long>(reinterpret_cast<uintptr_t>(&nOut))}),
+              Values());
+    CtrlBase none = {0, 0x78, nullptr};
+    EXPECT_EQ(E_POINTER, none.CallSelectedWithWords(DUICtrlPos::ScrollBar::GetImage1, words));
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 // The audio skin's layout scaled end to end, each setting in a child process
 // of its own (the factor is fixed once per process): the desktop's DPI under
-// the zoom scheme 1, and a larger desktop under the resolution rule.
-#include "LogPixelsSetting.h"
+// the zoom scheme 1, and a larger desktop under the resolution rule; with the
+// skin's pictures going through the image cache below the child's folder
+// (the test program's), cold and warm.
+#include "ChildProcess.h"
+#include "ConfSkinImageCache.h"
+#include "PictureFiles.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +19,6 @@
 
 namespace {
 
-struct ChildSetting {
-    DWORD dwDpi;           // 0: the desktop's own
-    const char* pszScheme; // "conf_ui_zoom_scheme"
-    const wchar_t* pwszDesktop; // a virtual desktop of that size, or null
-};
-
 struct ChildResult {
     DWORD dwExitCode = 0;
     int nRate = -1;
@@ -28,6 +26,9 @@ struct ChildResult {
     int nRecords = -1;
     int nViolations = -1;
     std::map<std::string, RECT> rects;
+    int nExported = -1;
+    std::map<std::string, std::string> images; // "<control> <getter> <index>" -> "<copy> <file>"
+    std::map<std::string, std::pair<int, int>> fonts;
     std::vector<TraceLine> trace;
 };
 
@@ -37,6 +38,8 @@ ChildResult ParseResult(const std::string& strText)
     std::istringstream lines(strText);
     std::string strLine;
     while (std::getline(lines, strLine)) {
+        if (!strLine.empty() && strLine.back() == '\r')
+            strLine.pop_back();
         std::istringstream words(strLine);
         std::string strWord;
         words >> strWord;
@@ -51,6 +54,18 @@ ChildResult ParseResult(const std::string& strText)
             RECT rc = {};
             words >> strName >> rc.left >> rc.top >> rc.right >> rc.bottom;
             result.rects[strName] = rc;
+        } else if (strWord == "exported") {
+            words >> result.nExported;
+        } else if (strWord == "image") {
+            std::string strCtrl, strGetter, strIndex, strRest;
+            words >> strCtrl >> strGetter >> strIndex >> std::ws;
+            std::getline(words, strRest);
+            result.images[strCtrl + " " + strGetter + " " + strIndex] = strRest;
+        } else if (strWord == "font") {
+            std::string strName;
+            int nHeight = 0, nWidth = 0;
+            words >> strName >> nHeight >> nWidth;
+            result.fonts[strName] = std::make_pair(nHeight, nWidth);
         }
     }
     return result;
@@ -62,45 +77,14 @@ ChildResult RunChild(const ChildSetting& setting)
 {
     TempFolder folder;
     const std::wstring wstrResult = folder.Path() + L"result.txt";
-    const std::wstring wstrOemFile = TestExeDirectory() + L"oemc.ini";
-    EXPECT_TRUE(WriteTextFile(wstrOemFile, std::string("[conf]\r\nconf_ui_zoom_scheme=") + setting.pszScheme + "\r\n"));
-    std::unique_ptr<LogPixelsSetting> dpi(setting.dwDpi != 0 ? new LogPixelsSetting(setting.dwDpi) : nullptr);
-
-    std::wstring wstrCommand;
-    if (setting.pwszDesktop != nullptr)
-        wstrCommand = std::wstring(L"explorer.exe /desktop=AmblexSkinTest,") + setting.pwszDesktop + L" ";
-    wstrCommand += L"\"" + TestExeDirectory() + L"skin_scale_child.exe\" \"" + wstrResult + L"\"";
-    const std::wstring wstrSkinFolder = TestExeDirectory() + L"..\\skin\\";
-
     ChildResult result;
-    {
-        TraceCapture trace(3);
-        STARTUPINFOW si = {};
-        si.cb = sizeof(si);
-        PROCESS_INFORMATION pi = {};
-        std::vector<wchar_t> command(wstrCommand.begin(), wstrCommand.end());
-        command.push_back(L'\0');
-        BOOL bStarted = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                       wstrSkinFolder.c_str(), &si, &pi);
-        EXPECT_TRUE(bStarted) << GetLastError();
-        if (bStarted) {
-            // A guard against a hung child, not a measure of its speed.
-            EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(pi.hProcess, 120000));
-            DWORD dwExitCode = 0;
-            GetExitCodeProcess(pi.hProcess, &dwExitCode);
-            CloseHandle(pi.hThread);
-            CloseHandle(pi.hProcess);
-            result = ParseResult(ReadTextFile(wstrResult));
-            result.dwExitCode = dwExitCode;
-        }
-        result.trace = trace.Lines();
-    }
-    // A virtual desktop leaves its size to the processes started after it:
-    // the display goes back to its own mode.
-    if (setting.pwszDesktop != nullptr) {
-        EXPECT_EQ(DISP_CHANGE_SUCCESSFUL, ChangeDisplaySettingsExW(nullptr, nullptr, nullptr, 0, nullptr));
-    }
-    DeleteFileW(wstrOemFile.c_str());
+    TraceCapture trace(3);
+    long nExitCode = RunChildInSetting(
+        setting, L"\"" + TestExeDirectory() + L"skin_scale_child.exe\" \"" + wstrResult + L"\"",
+        TestExeDirectory() + L"..\\skin\\");
+    result = ParseResult(ReadTextFile(wstrResult));
+    result.dwExitCode = static_cast<DWORD>(nExitCode);
+    result.trace = trace.Lines();
     return result;
 }
 
@@ -132,9 +116,55 @@ void ExpectScaledRects(const ChildResult& unscaled, const ChildResult& scaled, d
     }
 }
 
+std::wstring CacheFolder()
+{
+    return TestExeDirectory() + L"image\\";
+}
+
+// The audio skin's image slots the child reports, with their pictures.
+const std::pair<const char*, const char*> IMAGE_SLOTS[] = {
+    {"stcTitle 196 0", "title_band"},       {"stcAudioInput 196 0", "icon_mic"},
+    {"btnClose 208 0", "close"},            {"btnEnter 208 0", "button"},
+    {"btnEnter 208 4", "button_focused"},   {"btnTestAudioOutput 212 0", "icon_play"},
+    {"cbxAudioInput 214 0", "combo_box"},   {"cbxAudioOutput 238 0", "combo_arrow"},
+    {"slbAudioInput 194 0", "slider_channel"}, {"slbAudioOutput 299 0", "slider_thumb"},
+};
+const size_t SKIN_PICTURES = 13;
+
+// Every slot holds a copy of the picture's cache file of that scale, each
+// cache file is the unscaled one's size times the factor, and the fonts
+// are scaled.
+void ExpectScaledPictures(const ChildResult& result, const wchar_t* pwszScale, double dScale)
+{
+    ASSERT_EQ(std::size(IMAGE_SLOTS), result.images.size());
+    for (const auto& slot : IMAGE_SLOTS)
+        EXPECT_EQ("1 " + ToUtf8(CacheFolder() + pwszScale + L"\\" + FromUtf8(slot.second) + L".png"),
+                  result.images.at(slot.first))
+            << slot.first;
+    std::vector<std::wstring> unscaled = FilesIn(CacheFolder() + L"1.00\\");
+    EXPECT_EQ(SKIN_PICTURES, unscaled.size());
+    EXPECT_EQ(unscaled, FilesIn(CacheFolder() + pwszScale + L"\\"));
+    for (const std::wstring& wstrFile : unscaled) {
+        Picture from = ReadPicture(CacheFolder() + L"1.00\\" + wstrFile);
+        Picture to = ReadPicture(CacheFolder() + pwszScale + L"\\" + wstrFile);
+        EXPECT_EQ(static_cast<int>(from.nWidth * dScale + 0.5), to.nWidth) << ToUtf8(wstrFile);
+        EXPECT_EQ(static_cast<int>(from.nHeight * dScale + 0.5), to.nHeight) << ToUtf8(wstrFile);
+    }
+    int nTitle = -static_cast<int>(14 * dScale + 0.5);
+    int nText = -static_cast<int>(12 * dScale + 0.5);
+    EXPECT_EQ(std::make_pair(nTitle, 0), result.fonts.at("fntTitle"));
+    for (const char* pszFont : {"fntLabel", "fntText", "fntButton"})
+        EXPECT_EQ(std::make_pair(nText, 0), result.fonts.at(pszFont)) << pszFont;
+}
+
 class ScaledInChild : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { s_unscaled = RunChild({96, "1", nullptr}); }
+    static void SetUpTestSuite()
+    {
+        RemoveTree(CacheFolder());
+        s_unscaled = RunChild({96, "1", nullptr});
+    }
+    static void TearDownTestSuite() { RemoveTree(CacheFolder()); }
     static ChildResult s_unscaled;
 };
 ChildResult ScaledInChild::s_unscaled;
@@ -159,17 +189,27 @@ TEST_F(ScaledInChild, At96DpiTheLayoutStaysAsTheSkinDefinesIt)
     const RECT& rcOk = s_unscaled.rects.at("btnEnter");
     EXPECT_EQ(84, rcOk.right - rcOk.left);
     EXPECT_EQ(26, rcOk.bottom - rcOk.top);
+    // The pictures and fonts stay the skin's own, and no cache is made.
+    EXPECT_EQ(0, s_unscaled.nExported);
+    EXPECT_EQ("0 .\\Themes\\button.png", s_unscaled.images.at("btnEnter 208 0"));
+    EXPECT_EQ(std::make_pair(-14, 0), s_unscaled.fonts.at("fntTitle"));
+    EXPECT_FALSE(FileExists(CacheFolder()));
 }
 
 TEST_F(ScaledInChild, At120And144DpiEveryControlAndTheWindowAreScaled)
 {
+    // The first exports every picture; the second finds them unscaled in
+    // the cache and only resizes them for its own factor.
     const struct {
         DWORD dwDpi;
         int nRate;
         double dScale;
         LONG nWidth;
         LONG nHeight;
-    } cases[] = {{120, 12500, 1.25, 600, 375}, {144, 15000, 1.5, 720, 450}};
+        const wchar_t* pwszScale;
+        int nExported;
+    } cases[] = {{120, 12500, 1.25, 600, 375, L"1.25", static_cast<int>(SKIN_PICTURES)},
+                 {144, 15000, 1.5, 720, 450, L"1.50", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.dwDpi) + " DPI");
         ChildResult result = RunChild({c.dwDpi, "1", nullptr});
@@ -179,7 +219,29 @@ TEST_F(ScaledInChild, At120And144DpiEveryControlAndTheWindowAreScaled)
         EXPECT_EQ(c.nWidth, result.window.cx);
         EXPECT_EQ(c.nHeight, result.window.cy);
         ExpectScaledRects(s_unscaled, result, c.dScale);
+        EXPECT_EQ(c.nExported, result.nExported);
+        ExpectScaledPictures(result, c.pwszScale, c.dScale);
     }
+}
+
+TEST_F(ScaledInChild, ASecondProcessFindsEveryPictureInTheCache)
+{
+    ChildResult cold = RunChild({144, "1", nullptr});
+    ExpectScaledPictures(cold, L"1.50", 1.5);
+    std::vector<std::wstring> files;
+    for (const wchar_t* pwszScale : {L"1.00\\", L"1.50\\"})
+        for (const std::wstring& wstrFile : FilesIn(CacheFolder() + pwszScale))
+            files.push_back(CacheFolder() + pwszScale + wstrFile);
+    ASSERT_EQ(2 * SKIN_PICTURES, files.size());
+    for (const std::wstring& wstrFile : files)
+        MakeOld(wstrFile);
+
+    ChildResult warm = RunChild({144, "1", nullptr});
+    ExpectComputedOnce(warm, 15000);
+    EXPECT_EQ(0, warm.nExported);
+    ExpectScaledPictures(warm, L"1.50", 1.5);
+    for (const std::wstring& wstrFile : files)
+        EXPECT_TRUE(IsOld(wstrFile)) << ToUtf8(wstrFile) << " was written again";
 }
 
 TEST_F(ScaledInChild, ALargerDesktopScalesByItsResolutionWhateverItsDpi)

@@ -152,9 +152,16 @@ TEST_F(SkinTree, OneControlIsSelectedBeforeEachOperationAndItsRecordAlwaysGoesBa
     zorvi_sim_reset();
     SkinManager::ScaleAllControls(pButton, 1.5);
     // Layout (position record, horizontal modes, vertical modes, back), class
-    // name, children.
-    EXPECT_THAT(Positions(LoggedCalls()), ElementsAre(177, 61, 27, 7, 11, 9, 13, 28, 177, 45, 177, 96, 177, 40))
-        << LogText();
+    // name, the button's own step (margins, five text formats, five pairs of
+    // images, each image asking for the resource without selection first;
+    // the skin gives none of them), children.
+    std::vector<int> expected = {177, 61, 27, 7, 11, 9, 13, 28, 177, 45, 177, 96, 177, 224};
+    for (int i = 0; i < 5; ++i)
+        expected.insert(expected.end(), {177, 210});
+    for (int i = 0; i < 5; ++i)
+        expected.insert(expected.end(), {13, 177, 208, 13, 177, 212});
+    expected.insert(expected.end(), {177, 40});
+    EXPECT_THAT(Positions(LoggedCalls()), ElementsAreArray(expected)) << LogText();
     EXPECT_EQ(12, CtrlState("btnB").anPosition[2]);
 }
 

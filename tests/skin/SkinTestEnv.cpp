@@ -80,14 +80,29 @@ std::vector<int> Positions(const std::vector<ZorviSimCall>& calls)
     return positions;
 }
 
-std::string LogText()
+namespace {
+
+// A text of the stand-in that it copies by the rule of zorvi_sim_get_log.
+std::string WholeText(int(__cdecl* pfnGet)(char*, int))
 {
     char cNothing = 0;
-    int nLength = zorvi_sim_get_log(&cNothing, 1);
-    std::string strLog(nLength + 1, '\0');
-    zorvi_sim_get_log(&strLog[0], nLength + 1);
-    strLog.resize(nLength);
-    return strLog;
+    int nLength = pfnGet(&cNothing, 1);
+    std::string strText(nLength + 1, '\0');
+    pfnGet(&strText[0], nLength + 1);
+    strText.resize(nLength);
+    return strText;
+}
+
+} // namespace
+
+std::string LogText()
+{
+    return WholeText(&zorvi_sim_get_log);
+}
+
+std::string Diagnostics()
+{
+    return WholeText(&zorvi_sim_get_diagnostics);
 }
 
 ZorviSimCtrlState CtrlState(const char* pszName)
@@ -108,14 +123,16 @@ void SkinTest::TearDown()
     zorvi_sim_clear_scripts();
 }
 
-DUIRes* SkinTest::OpenSkin(const std::string& strLayoutText)
+DUIRes* SkinTest::OpenSkin(const std::string& strLayoutText, const std::string& strSkinText)
 {
     static int s_nSkin = 0;
     std::wstring wstrBase = m_folder.Path() + L"skin" + std::to_wstring(++s_nSkin);
     EXPECT_TRUE(WriteTextFile(wstrBase + L".dui", strLayoutText));
-    EXPECT_TRUE(WriteTextFile(wstrBase + L".skn", ""));
+    EXPECT_TRUE(WriteTextFile(wstrBase + L".skn", strSkinText));
+    zorvi_sim_reset();
     DUIRes* pRes = _OpenSkinW((wstrBase + L".dui").c_str(), (wstrBase + L".skn").c_str(), 0, 0, 0);
     EXPECT_NE(nullptr, pRes);
+    EXPECT_EQ("", Diagnostics()) << "the test's skin files are read without an error";
     zorvi_sim_reset();
     return pRes;
 }

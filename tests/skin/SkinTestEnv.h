@@ -42,6 +42,8 @@ std::vector<ZorviSimCall> LoggedCalls(const char* pszInterface);
 std::vector<ZorviSimCall> LoggedCalls(const char* pszInterface, int nPosition);
 std::vector<int> Positions(const std::vector<ZorviSimCall>& calls);
 std::string LogText();
+// The stand-in's lines besides the log (skin-file errors, violations).
+std::string Diagnostics();
 ZorviSimCtrlState CtrlState(const char* pszName);
 
 // Every case starts with an empty log and no scripts, and ends with no call
@@ -50,8 +52,9 @@ class SkinTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    // Opens a skin whose layout file holds the text (and an empty skin file).
-    DUIRes* OpenSkin(const std::string& strLayoutText);
+    // Opens a skin whose layout file and skin image file hold the texts; the
+    // skin's pictures lie in m_folder.
+    DUIRes* OpenSkin(const std::string& strLayoutText, const std::string& strSkinText = "");
 
     TempFolder m_folder;
 };

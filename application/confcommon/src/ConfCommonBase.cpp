@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cwchar>
 #include <cstdlib>
 
@@ -334,4 +335,9 @@ double GetScreenResolutionTimes()
         TRACE_INF("g_nScreenRate = " << g_nScreenRate);
     }
     return g_nScreenRate / static_cast<double>(RATE_UNIT);
+}
+
+double SkinScaleFactor()
+{
+    return std::max(1.0, GetScreenResolutionTimes());
 }

@@ -12,6 +12,9 @@ extern int g_nScreenRate;
 // the next call.
 double GetScreenResolutionTimes();
 
+// The factor skinned windows are scaled by: the screen's, never below 1.
+double SkinScaleFactor();
+
 // The two rules on given desktop metrics, as ten-thousandths.
 int ScreenRateFromDpi(int nDpi);
 int ScreenRateFromResolution(int nWidth, int nHeight);

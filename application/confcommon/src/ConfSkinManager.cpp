@@ -3,7 +3,6 @@
 #include "ConfScreenScale.h"
 #include "ConfTrace.h"
 
-#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -14,16 +13,6 @@ namespace {
 // Below this factor nothing is scaled.
 const double MIN_SCALE = 1.00001;
 const int ACTIVATE_FLAG = 1;
-
-// Classes in the order their names are compared.
-const ControlClass CONTROL_CLASSES[] = {
-    {L"ScrollContainer", nullptr}, {L"ScrollFairy", nullptr},    {L"ScrollBar", nullptr},
-    {L"ListView", nullptr},        {L"Static", nullptr},         {L"Button", nullptr},
-    {L"CheckBox", nullptr},        {L"RadioBox", nullptr},       {L"ComboBox", nullptr},
-    {L"PopupSingleList", nullptr}, {L"SplitterBar", nullptr},    {L"EditCtrl", nullptr},
-    {L"UIForm", nullptr},          {L"Animate", nullptr},        {L"SliderBar", nullptr},
-    {L"ProgressBar", nullptr},     {L"LogoObj", nullptr},
-};
 
 // The position values that follow one axis of a layout: the near edge
 // (modes 0 and 1), the far edge (mode 2) and the extent, which some size
@@ -72,14 +61,6 @@ void ScaleLayoutAxis(DUIPosition& position, const LayoutAxis& axis, int nMode, i
 
 } // namespace
 
-const ControlClass* FindControlClass(const std::wstring& wstrClassName)
-{
-    for (const ControlClass& controlClass : CONTROL_CLASSES)
-        if (wstrClassName == controlClass.pwszName)
-            return &controlClass;
-    return nullptr;
-}
-
 int SkinManager::RoundToNearest(double dValue)
 {
     double dRounded = dValue >= 0.0 ? dValue + 0.5 : dValue - 0.5;
@@ -108,7 +89,7 @@ DirectUI* SkinManager::CreateDirectUI(DUIRes* pRes, ATL::CWindow* pWnd, int nFla
         return nullptr;
     }
 
-    double dScale = std::max(1.0, GetScreenResolutionTimes());
+    double dScale = SkinScaleFactor();
     short nCount = pDirectUI->GetChildCount();
     for (short i = 0; i < nCount; ++i) {
         CtrlBase* pCtrl = pDirectUI->GetChild(i);

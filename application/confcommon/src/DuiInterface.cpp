@@ -43,6 +43,36 @@ bool IsTrue(VARIANT_BOOL bValue)
 
 } // namespace
 
+// ---- Calls with words ---------------------------------------------------------
+
+DuiWords& DuiWords::Add(uint32_t ulWord)
+{
+    if (m_nCount < MAX_WORDS)
+        m_aulWords[m_nCount++] = ulWord;
+    return *this;
+}
+
+HRESULT CallAtPositionWithWords(void* pObject, int nPosition, const DuiWords& words)
+{
+    const uint32_t* w = words.Words();
+    switch (words.Count()) {
+    case 0:
+        return CallAtPosition(pObject, nPosition);
+    case 1:
+        return CallAtPosition(pObject, nPosition, w[0]);
+    case 2:
+        return CallAtPosition(pObject, nPosition, w[0], w[1]);
+    case 3:
+        return CallAtPosition(pObject, nPosition, w[0], w[1], w[2]);
+    case 4:
+        return CallAtPosition(pObject, nPosition, w[0], w[1], w[2], w[3]);
+    case 5:
+        return CallAtPosition(pObject, nPosition, w[0], w[1], w[2], w[3], w[4]);
+    default:
+        return CallAtPosition(pObject, nPosition, w[0], w[1], w[2], w[3], w[4], w[5]);
+    }
+}
+
 // ---- Texts ------------------------------------------------------------------
 
 BstrIn::BstrIn(const std::wstring& wstrText) : m_bstr(SysAllocString(wstrText.c_str()))
@@ -267,6 +297,18 @@ std::wstring CtrlBase::GetName() const
 {
     DUICtrl* pCtrl = Interface();
     return pCtrl != nullptr ? pCtrl->GetName() : std::wstring();
+}
+
+DUIRes* CtrlBase::GetResource() const
+{
+    DUICtrl* pCtrl = Interface();
+    return pCtrl != nullptr ? pCtrl->GetResource() : nullptr;
+}
+
+HRESULT CtrlBase::CallSelectedWithWords(DUICtrlClassPos position, const DuiWords& words) const
+{
+    DUICtrl* pCtrl = Selected();
+    return pCtrl != nullptr ? pCtrl->CallWithWords(position, words) : E_POINTER;
 }
 
 std::wstring CtrlBase::GetCtrlType() const

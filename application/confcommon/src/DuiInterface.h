@@ -16,6 +16,7 @@
 #include <windows.h>
 #include <oleauto.h>
 
+#include <cstdint>
 #include <string>
 #include <type_traits>
 
@@ -55,6 +56,8 @@ enum class DUIRectPos : int {
 
 // DUICtrl: the operations common to every control class, then those of each
 // class (a class-specific position means something else on another class).
+// Where the library's own name of a getter/setter pair is not known, a class's
+// pairs of one kind are numbered in the order they are scaled.
 namespace DUICtrlPos {
 enum class Common : int {
     GetName = 7,
@@ -70,23 +73,202 @@ enum class Common : int {
 enum class Caption : int {
     SetText = 191,
 };
+enum class ScrollContainer : int {
+    GetScrollStep = 191,
+    SetScrollStep = 192,
+    GetScrollSize = 193,
+    SetScrollSize = 194,
+};
+enum class ScrollFairy : int {
+    GetMetric1 = 203,
+    GetMetric2 = 204,
+    SetMetric1 = 205,
+    SetMetric2 = 206,
+    GetMetric3 = 207,
+    GetMetric4 = 208,
+    SetMetric3 = 209,
+    SetMetric4 = 210,
+};
+enum class ScrollBar : int {
+    SetImage1 = 201,
+    GetImage1 = 202,
+    SetImage2 = 203,
+    GetImage2 = 204,
+    SetImage3 = 205,
+    GetImage3 = 206,
+    SetImage4 = 207,
+    GetImage4 = 208,
+};
+enum class ListView : int {
+    SetMetric1 = 201,
+    GetMetric1 = 202,
+    SetMetric2 = 203,
+    GetMetric2 = 204,
+};
+enum class Static : int {
+    SetImage = 195,
+    GetImage = 196,
+    SetTextFormat = 199,
+    GetTextFormat = 200,
+    GetMargins = 233,
+    SetMargins = 234,
+};
+enum class Button : int {
+    SetImage1 = 207,
+    GetImage1 = 208,
+    SetTextFormat = 209,
+    GetTextFormat = 210,
+    SetImage2 = 211,
+    GetImage2 = 212,
+    GetMargins = 224,
+    SetMargins = 225,
+};
+enum class CheckBox : int {
+    SetImage1 = 210,
+    GetImage1 = 211,
+    SetImage2 = 212,
+    GetImage2 = 213,
+    SetTextFormat = 214,
+    GetTextFormat = 215,
+    GetMargins = 216,
+    SetMargins = 217,
+};
+enum class RadioBox : int {
+    SetImage1 = 211,
+    GetImage1 = 212,
+    SetImage3 = 215,
+    GetImage3 = 216,
+    SetImage2 = 217,
+    GetImage2 = 218,
+    SetTextFormat = 221,
+    GetTextFormat = 222,
+    GetMargins = 232,
+    SetMargins = 233,
+};
+// The combo box and, through its own interface, its drop list.
 enum class ComboBox : int {
     GetText = 196,
     SetEditText = 197,
     AddItem = 199,
     RemoveAll = 206,
+    GetDropList = 207,
+    SetImage1 = 213,
+    GetImage1 = 214,
     SetCurSel = 215,
     GetCurSel = 216,
+    SetTextFormat = 224,
+    GetTextFormat = 225,
+    SetListMetric1 = 226,
+    GetListMetric1 = 227,
+    SetListMetric2 = 228,
+    GetListMetric2 = 229,
+    SetListMetric3 = 230,
+    GetListMetric3 = 231,
+    SetListMargins = 232,
+    GetListMargins = 233,
+    SetListTextFormat = 234,
+    GetListTextFormat = 235,
+    SetImage2 = 237,
+    GetImage2 = 238,
+    SetImage3 = 239,
+    GetImage3 = 240,
+};
+enum class PopupSingleList : int {
+    SetMetric2 = 207,
+    GetMetric2 = 208,
+    SetMetric3 = 211,
+    GetMetric3 = 212,
+    SetTextFormat = 226,
+    GetTextFormat = 227,
+    SetMetric1 = 234,
+    GetMetric1 = 235,
+    SetMargins = 238,
+    GetMargins = 239,
+};
+// One setter takes both values, the second read first.
+enum class SplitterBar : int {
+    SetMetrics = 192,
+    GetMetric2 = 194,
+    GetMetric1 = 195,
+};
+enum class EditCtrl : int {
+    SetTextFormat2 = 230,
+    SetImage = 235,
+    SetTextFormat1 = 237,
+    SetMargins = 238,
+    GetMargins = 239,
+    GetTextFormat2 = 240,
+    GetTextFormat1 = 241,
+    GetImage = 242,
+};
+enum class Animate : int {
+    SetImage = 198,
+    GetImage = 199,
 };
 enum class SliderBar : int {
+    SetImage1 = 193,
+    GetImage1 = 194,
     SetRange = 208,
+    SetImage4 = 221,
+    GetImage4 = 222,
+    SetImage2 = 245,
+    GetImage2 = 246,
     SetPos = 284,
+    SetImage3 = 298,
+    GetImage3 = 299,
     SetStatePos = 305,
 };
-enum class ScrollContainer : int {
-    SetScrollSize = 194,
+enum class ProgressBar : int {
+    GetImage1 = 209,
+    SetImage1 = 210,
+    GetImage2 = 213,
+    SetImage2 = 214,
+    GetImage3 = 217,
+    SetImage3 = 218,
+    GetMetric3 = 221,
+    SetMetric3 = 222,
+    GetImage4 = 229,
+    SetImage4 = 230,
+    GetMetric1 = 233,
+    SetMetric1 = 234,
+    SetMetric2 = 235,
+    GetMetric2 = 236,
 };
+// Its image is that of the current state, chosen by the state index.
+enum class LogoObj : int {
+    SetImage = 194,
+    GetImage = 195,
+    GetStateIndex = 197,
+    SetStateIndex = 198,
+};
+
+// Whether a position table is one of a control class's.
+template <typename Table>
+constexpr bool IS_CLASS_TABLE =
+    std::is_same<Table, Caption>::value || std::is_same<Table, ScrollContainer>::value ||
+    std::is_same<Table, ScrollFairy>::value || std::is_same<Table, ScrollBar>::value ||
+    std::is_same<Table, ListView>::value || std::is_same<Table, Static>::value ||
+    std::is_same<Table, Button>::value || std::is_same<Table, CheckBox>::value ||
+    std::is_same<Table, RadioBox>::value || std::is_same<Table, ComboBox>::value ||
+    std::is_same<Table, PopupSingleList>::value || std::is_same<Table, SplitterBar>::value ||
+    std::is_same<Table, EditCtrl>::value || std::is_same<Table, Animate>::value ||
+    std::is_same<Table, SliderBar>::value || std::is_same<Table, ProgressBar>::value ||
+    std::is_same<Table, LogoObj>::value;
 } // namespace DUICtrlPos
+
+// A class-specific position of DUICtrl, whichever class's table it is from,
+// for the scaling steps that are data.
+class DUICtrlClassPos {
+public:
+    template <typename Table, typename = typename std::enable_if<DUICtrlPos::IS_CLASS_TABLE<Table>>::type>
+    constexpr DUICtrlClassPos(Table position) : m_nPosition(static_cast<int>(position))
+    {
+    }
+    constexpr int Number() const { return m_nPosition; }
+
+private:
+    int m_nPosition;
+};
 
 enum class DUILayoutPos : int {
     GetHorzMode = 7,
@@ -192,6 +374,40 @@ HRESULT CallAtPosition(void* pObject, int nPosition, Args... args)
     return pTable[nPosition](pObject, static_cast<DuiArgument<Args>>(args)...);
 }
 
+// Arguments put together while the program runs (the scaling steps that are
+// data): up to six 32-bit words, each passed as one argument.
+class DuiWords {
+public:
+    enum { MAX_WORDS = 6 };
+    DuiWords& Add(uint32_t ulWord);
+    template <typename Pointee>
+    DuiWords& Add(Pointee* pPointer)
+    {
+        return Add(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pPointer)));
+    }
+    int Count() const { return m_nCount; }
+    const uint32_t* Words() const { return m_aulWords; }
+
+private:
+    uint32_t m_aulWords[MAX_WORDS] = {0};
+    int m_nCount = 0;
+};
+static_assert(sizeof(void*) == sizeof(uint32_t), "every argument is one 32-bit word");
+
+// Calls operation nPosition of the object's table with the object first and
+// the words after it.
+HRESULT CallAtPositionWithWords(void* pObject, int nPosition, const DuiWords& words);
+
+inline int PositionNumber(DUICtrlClassPos position)
+{
+    return position.Number();
+}
+template <typename Position>
+int PositionNumber(Position position)
+{
+    return static_cast<int>(position);
+}
+
 // Base of every interface: calls by the positions of the interface's own
 // tables only.
 template <typename... PositionTables>
@@ -199,8 +415,16 @@ struct DuiObject {
     template <typename Position, typename... Args>
     HRESULT Call(Position position, Args... args)
     {
-        static_assert((std::is_same<Position, PositionTables>::value || ...), "a position of another interface");
-        return CallAtPosition(this, static_cast<int>(position), args...);
+        static_assert((std::is_convertible<Position, PositionTables>::value || ...),
+                      "a position of another interface");
+        return CallAtPosition(this, PositionNumber(position), args...);
+    }
+    template <typename Position>
+    HRESULT CallWithWords(Position position, const DuiWords& words)
+    {
+        static_assert((std::is_convertible<Position, PositionTables>::value || ...),
+                      "a position of another interface");
+        return CallAtPositionWithWords(this, PositionNumber(position), words);
     }
 };
 
@@ -267,8 +491,7 @@ struct DUIRect : DuiObject<DUIRectPos> {
 // The control interface. Its operations act on the control selected last, so
 // all but GetName and GetResource are reached through CtrlBase, which selects
 // its control right before each one.
-struct DUICtrl : DuiObject<DUICtrlPos::Common, DUICtrlPos::Caption, DUICtrlPos::ComboBox, DUICtrlPos::SliderBar,
-                           DUICtrlPos::ScrollContainer> {
+struct DUICtrl : DuiObject<DUICtrlPos::Common, DUICtrlClassPos> {
     std::wstring GetName();
     DUIRes* GetResource();
 
@@ -301,7 +524,8 @@ struct CtrlBase {
     unsigned long m_hCtrl;      // the control handle
     DUICtrl* m_pDUICtrl;        // the control interface
 
-    std::wstring GetName() const; // without selection
+    std::wstring GetName() const;  // without selection
+    DUIRes* GetResource() const;   // without selection
     std::wstring GetCtrlType() const;
     std::wstring GetText() const;
     void SetText(std::wstring wstrText) const;
@@ -327,6 +551,8 @@ struct CtrlBase {
         DUICtrl* pCtrl = Selected();
         return pCtrl != nullptr ? pCtrl->Call(position, args...) : E_POINTER;
     }
+    // The same with arguments put together while the program runs.
+    HRESULT CallSelectedWithWords(DUICtrlClassPos position, const DuiWords& words) const;
 
 private:
     // The control interface; null (and a line) when the record has none.

@@ -1,0 +1,118 @@
+#include "SkinDemoSupport.h"
+
+namespace demo {
+
+std::wstring ExeFolder()
+{
+    wchar_t wszPath[MAX_PATH] = {0};
+    GetModuleFileNameW(nullptr, wszPath, MAX_PATH);
+    std::wstring wstrPath = wszPath;
+    return wstrPath.substr(0, wstrPath.rfind(L'\\') + 1);
+}
+
+std::wstring FullPath(const std::wstring& wstrPath)
+{
+    wchar_t wszFull[MAX_PATH] = {0};
+    GetFullPathNameW(wstrPath.c_str(), MAX_PATH, wszFull, nullptr);
+    return wszFull;
+}
+
+std::wstring TempFile(const wchar_t* pwszName)
+{
+    wchar_t wszTemp[MAX_PATH] = {0};
+    GetTempPathW(MAX_PATH, wszTemp);
+    return std::wstring(wszTemp) + pwszName;
+}
+
+HWND CreateOwnerWindow(const wchar_t* pwszTitle)
+{
+    static const wchar_t CLASS_NAME[] = L"AmblexSkinDemoWindow";
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = CLASS_NAME;
+    RegisterClassW(&wc);
+    return CreateWindowExW(0, CLASS_NAME, pwszTitle, WS_POPUP, 40, 40, 200, 100, nullptr, nullptr,
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
+void PumpUntilIdle()
+{
+    MSG msg;
+    for (int i = 0; i < 20; ++i) {
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        GdiFlush();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
+void SetZoomScheme(const wchar_t* pwszZoomScheme)
+{
+    std::wstring wstrOemFile = ExeFolder() + L"oemc.ini";
+    WritePrivateProfileStringW(L"conf", L"conf_ui_zoom_scheme", pwszZoomScheme, wstrOemFile.c_str());
+}
+
+bool RunSelf(const std::wstring& wstrArguments)
+{
+    wchar_t wszPath[MAX_PATH] = {0};
+    GetModuleFileNameW(nullptr, wszPath, MAX_PATH);
+    std::wstring wstrCommand = L"\"" + std::wstring(wszPath) + L"\" " + wstrArguments;
+    std::wstring wstrSkinFolder = ExeFolder() + L"..\\skin\\";
+    STARTUPINFOW si = {};
+    si.cb = sizeof(si);
+    PROCESS_INFORMATION pi = {};
+    if (!CreateProcessW(nullptr, &wstrCommand[0], nullptr, nullptr, FALSE, 0, nullptr, wstrSkinFolder.c_str(), &si,
+                        &pi))
+        return false;
+    WaitForSingleObject(pi.hProcess, INFINITE);
+    DWORD dwExitCode = 1;
+    GetExitCodeProcess(pi.hProcess, &dwExitCode);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return dwExitCode == 0;
+}
+
+std::wstring CacheFolder()
+{
+    return ExeFolder() + L"image\\";
+}
+
+std::vector<std::wstring> PngFilesIn(const std::wstring& wstrFolder)
+{
+    std::vector<std::wstring> files;
+    WIN32_FIND_DATAW data;
+    HANDLE hFind = FindFirstFileW((wstrFolder + L"*.png").c_str(), &data);
+    if (hFind == INVALID_HANDLE_VALUE)
+        return files;
+    do
+        files.push_back(wstrFolder + data.cFileName);
+    while (FindNextFileW(hFind, &data));
+    FindClose(hFind);
+    return files;
+}
+
+void RemoveFolder(const std::wstring& wstrFolder)
+{
+    WIN32_FIND_DATAW data;
+    HANDLE hFind = FindFirstFileW((wstrFolder + L"*").c_str(), &data);
+    if (hFind != INVALID_HANDLE_VALUE) {
+        do {
+            std::wstring wstrName = data.cFileName;
+            if (wstrName == L"." || wstrName == L"..")
+                continue;
+            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                RemoveFolder(wstrFolder + wstrName + L"\\");
+            else
+                DeleteFileW((wstrFolder + wstrName).c_str());
+        } while (FindNextFileW(hFind, &data));
+        FindClose(hFind);
+    }
+    RemoveDirectoryW(wstrFolder.c_str());
+}
+
+} // namespace demo
