@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds, and runs the benchmark under Wine on an Xvfb
-# display: each figure of the component beside the bare platform work.
+# Sets up the machine, builds, and runs the benchmarks under Wine on an Xvfb
+# display, each figure of the component beside the bare platform work: the
+# controller's commands and events, then opening the wizard's skinned layout
+# at 1.5 with an empty and a warm image cache.
 set -euo pipefail
 source "$(dirname "$0")/prepare.sh"
 cd "$out/bin"
 # Wine is let finish before the display goes away.
-xvfb-run -a -s "-screen 0 1280x1024x24" sh -c 'wine ./AmblexBench.exe; rc=$?; wineserver -w; exit $rc'
+xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
+  wine ./AmblexBench.exe || exit $?
+  (cd skin_bench && wine ./AmblexSkinBench.exe) || exit $?
+  wineserver -w'
