@@ -608,3 +608,30 @@ TEST(RestorePrivilege, MainConferenceMemoryAcrossASubConference)
         EXPECT_EQ(1, h.Ctrl().micprivilege);
     }
 }
+
+// Each line's prefix names the operation that writes it, while the message
+// keeps its words: the orders' lines are written by the dispatch of the
+// action codes.
+TEST(RemoteOrders, LinesNameTheirWriters)
+{
+    ControllerHarness h;
+    h.StartConference(CONF_A, MIX1_READY);
+    TraceCapture trace;
+    FireOrder(h, 2, false);
+    FireOrder(h, 4, true);
+    struct Expected {
+        std::string strMessage;
+        const char* pszWriter;
+    };
+    const Expected expected[] = {
+        {"CAudioCtrl::HandleMsgRemoteActionInd pFromUserId = NULL", "CAudioCtrl::HandleMsgRemoteActionInd("},
+        {"CAudioCtrl::HandleMsgRemoteActionInd ==> Close mic on cmd from user,user_id: 0",
+         "CAudioCtrl::HandleMsgRemoteActionIndbyAudioCmd("},
+        {"CAudioCtrl::HandleMsgRemoteActionInd ==> no such command:4", "CAudioCtrl::HandleMsgRemoteActionIndbyAudioCmd("},
+    };
+    for (const Expected& e : expected) {
+        std::vector<TraceLine> lines = trace.WithMessage(e.strMessage);
+        ASSERT_EQ(1u, lines.size()) << e.strMessage << "\n" << trace.Dump();
+        EXPECT_NE(std::string::npos, lines[0].strText.find(e.pszWriter)) << lines[0].strText;
+    }
+}
