@@ -393,6 +393,31 @@ TEST(OpenMicResult, WithdrawnWhilePending)
     }
 }
 
+// The SDK opened the microphone and refuses to close it: the microphone
+// counts as open, and the user interface hears so.
+TEST(OpenMicResult, WithdrawnSuccessWhoseCloseIsRefusedStaysOpen)
+{
+    ControllerHarness h;
+    h.StartConference(CONF_A, MIX1_READY, REFUSED);
+    h.Send(11002, HARNESS_USER_ID, 1);
+    h.Send(6093, 1, 0);
+    vako_sim_set_result("vako_conf_audio_close_mic", 1423);
+    h.ClearLogs();
+    TraceCapture trace;
+    h.Fire(CONF_A, 2712, 0);
+    EXPECT_EQ(1, trace.SingleLineLevel(WITHDRAWN_LINE)) << trace.Dump();
+    EXPECT_EQ(1u, CallsOf(h, "vako_conf_audio_close_mic"));
+    EXPECT_EQ(LOCAL_DEVICE_OPENED, h.Ctrl().micCurrentStatus);
+    std::vector<confhost::HostCommand> vecReports = h.Sent(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_USER_AUDIO_STATUS);
+    ASSERT_EQ(1u, vecReports.size());
+    EXPECT_EQ(2u, vecReports[0].UserAudioStatus().nStatus);
+
+    // A later close that the SDK takes closes it.
+    vako_sim_set_result("vako_conf_audio_close_mic", 0);
+    h.Send(11002, HARNESS_USER_ID, 0);
+    EXPECT_EQ(LOCAL_DEVICE_CLOSED, h.Ctrl().micCurrentStatus);
+}
+
 // Every pending opening that the withdrawal found is closed again; a
 // refusal among them is only a refusal; an opening asked for after the
 // withdrawal opens.
