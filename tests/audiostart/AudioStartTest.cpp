@@ -121,6 +121,34 @@ TEST(AudioParamRecord, FieldsOfBothMixingMethods)
 // The host's text is kept when its UTF-8 form has at most 126 bytes, also
 // with a multi-byte character at the edge; a longer one leaves the field
 // empty, and nothing is written beyond it.
+// The ready text's rate in kHz becomes Hz in the record; a rate too large
+// for that keeps the low 32 bits of the product, and no text makes the
+// multiplication overflow.
+TEST(AudioParamRecord, SampleRateInHzKeepsItsLow32Bits)
+{
+    struct Case {
+        const char* pszReady;
+        int32_t nRate;
+    };
+    const Case cases[] = {
+        {"1,1,4,0,20,16,8,0,0", 16000},
+        {"1,1,4,0,20,0,8,0,0", 0},
+        {"1,1,4,0,20,-5,8,0,0", -5000},
+        {"1,1,4,0,20,2147483,8,0,0", 2147483000},
+        {"1,1,4,0,20,2147484,8,0,0", -2147483296},
+        {"1,1,4,0,20,2147483647,8,0,0", -1000},
+        {"1,1,4,0,20,-2147483648,8,0,0", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszReady);
+        ControllerHarness h;
+        h.Join(CONF_A, c.pszReady);
+        ParamBytes param;
+        ASSERT_EQ(PARAM_SIZE, param.Size());
+        EXPECT_EQ(c.nRate, param.Int(8));
+    }
+}
+
 TEST(AudioParamRecord, HostTextOfAtMost126Bytes)
 {
     struct Case {
