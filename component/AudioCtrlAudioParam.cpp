@@ -72,7 +72,9 @@ bool CAudioCtrl::SetAudioParam()
     }
     param.mix_method = mix_method;
     param.frame_len = m_CodecInfo.frame_len;
-    param.sample_rate = m_CodecInfo.sample_rate * 1000;
+    // In unsigned arithmetic: a rate from a hostile ready text wraps to its
+    // low 32 bits instead of overflowing.
+    param.sample_rate = static_cast<int>(static_cast<uint32_t>(m_CodecInfo.sample_rate) * 1000u);
     param.codec_name = m_CodecInfo.codec_name;
 
     std::wstring wstrHostText;

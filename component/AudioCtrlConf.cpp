@@ -47,16 +47,23 @@ void CAudioCtrl::OnNoticeConfHandle(unsigned int confHandle, bool bIsSubConf)
     m_bMicMuted = false;
     m_bNegotiated = false;
     m_bMicClosedByMuteAll = false;
+    // Results of the previous conference's openings do not reach this one.
+    m_nMicOpensPending = 0;
+    m_bMicOpenWithdrawn = false;
     bSubConf = bIsSubConf;
-    m_AudioSDK.m_confHandle = confHandle;
 
     auto itStatus = m_mapConfAudioStatus.find(confHandle);
     if (itStatus == m_mapConfAudioStatus.end()) {
         TRACE_INF("CAudioCtrl::OnNoticeConfHandle ==> first join the conference, confhandle:" << confHandle);
-        if (!m_AudioSDK.LoadComponent()) {
-            // The still-active conference keeps the SDK's calls.
+        // Loaded through a binding of its own: until the conference is
+        // loaded, the SDK's calls (an event's among them) go to the
+        // still-active conference, and a failed load leaves them there.
+        CAudioSDK loader(m_AudioSDK);
+        loader.m_confHandle = confHandle;
+        if (!loader.LoadComponent()) {
             m_AudioSDK.m_confHandle = ActiveconfHandle;
         } else {
+            m_AudioSDK.m_confHandle = confHandle;
             m_AudioSDK.RegesterCallback();
             ConfAudioStatus* pStatus = new ConfAudioStatus();
             m_mapConfAudioStatus[confHandle] = pStatus;
@@ -64,6 +71,7 @@ void CAudioCtrl::OnNoticeConfHandle(unsigned int confHandle, bool bIsSubConf)
             ActiveconfHandle = confHandle;
         }
     } else {
+        m_AudioSDK.m_confHandle = confHandle;
         RestoreMicPrivilege();
         LoadConfStatus(*itStatus->second);
         ActiveconfHandle = confHandle;
@@ -148,7 +156,7 @@ void CAudioCtrl::OnComReadyCMD(const char* pAudioParam)
     if (m_bVorloMode)
         ControlVorloLvcMic();
     else
-        micprivilege = mic_status != 0 ? 1 : 0;
+        AssignMicPrivilege(mic_status != 0 ? 1 : 0);
 
     if (m_pIAttendeeMgr != nullptr) {
         IAttendee* pNative = m_pIAttendeeMgr->GetNative();
@@ -177,9 +185,7 @@ void CAudioCtrl::ControlVorloLvcMic()
     SendCmdToCom(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_GET_CONFIG_VALUE, reinterpret_cast<WPARAM>(s_pwszSetting), 0,
                  &m_nVorloLVC, sizeof(m_nVorloLVC));
     TRACE_INF("CAudioCtrl::ControlVorloLvcMic==> VorloLVC  = " << m_nVorloLVC);
-    micprivilege = 0;
-    if (m_nVorloLVC == 0 && IsNativePresenter())
-        micprivilege = 1;
+    AssignMicPrivilege(m_nVorloLVC == 0 && IsNativePresenter() ? 1 : 0);
 }
 
 // A start request before the component is ready is remembered; the ready
@@ -223,9 +229,9 @@ void CAudioCtrl::OnHostChange(unsigned int nNewHostID, unsigned int nOldHostID)
     if (nNewHostID == 0)
         return;
     if (nNewHostID == myUserID)
-        micprivilege = 1;
+        AssignMicPrivilege(1);
     else if (nOldHostID == myUserID && !IsNativePresenter())
-        micprivilege = 0;
+        AssignMicPrivilege(0);
     if (!m_bConfAudioStarted) {
         TRACE_INF("CAudioCtrl::OnHostChange ==> not start conference Audio.");
         return;
@@ -237,9 +243,9 @@ void CAudioCtrl::OnPresenterChange(unsigned int nNewPresenterID, unsigned int nO
 {
     TRACE_INF("CAudioCtrl::OnPresenterChange  - In SuperConf ");
     if (nNewPresenterID == myUserID)
-        micprivilege = 1;
+        AssignMicPrivilege(1);
     else if (nOldPresenterID == myUserID && !IsNativeHost())
-        micprivilege = 0;
+        AssignMicPrivilege(0);
     if (nNewPresenterID == 0)
         return;
     if (!m_bConfAudioStarted) {
@@ -252,13 +258,8 @@ void CAudioCtrl::OnPresenterChange(unsigned int nNewPresenterID, unsigned int nO
 // Opens or closes the microphone as a changed privilege asks.
 void CAudioCtrl::ApplyChangedMicPrivilege()
 {
-    if (micprivilege == 1 && micCurrentStatus == LOCAL_DEVICE_CLOSED) {
-        if (OpenMic() && m_bOpenClearsMute)
-            m_bMicMuted = false;
-    } else if (micprivilege == 0 && micCurrentStatus == LOCAL_DEVICE_OPENED) {
-        if (m_AudioSDK.CloseAudioDevice(AUDIO_DEVICE_MIC)) {
-            micCurrentStatus = LOCAL_DEVICE_CLOSED;
-            NoticeMyStatusToUIWnd();
-        }
-    }
+    if (micprivilege == 1 && micCurrentStatus == LOCAL_DEVICE_CLOSED)
+        OpenMicClearingMute();
+    else if (micprivilege == 0 && micCurrentStatus == LOCAL_DEVICE_OPENED && CloseLocalMic())
+        NoticeMyStatusToUIWnd();
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -94,6 +95,17 @@ void SetLiveFlags(CAudioCtrl& ctrl, const std::string& strFlags)
     ctrl.confmute = strFlags[2] == '1';
     ctrl.bAudioParamSet = strFlags[3] == '1';
     ctrl.bMicPoolCreated = strFlags[4] == '1';
+}
+
+// The switch-off told the conference manager, for the conference still
+// active then, that the local microphone is closed.
+void ExpectReportedClosed(const ControllerHarness& h, uint32_t confHandle)
+{
+    std::vector<confhost::HostCommand> vecReports = h.Sent(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_USER_AUDIO_STATUS);
+    ASSERT_EQ(1u, vecReports.size());
+    EXPECT_EQ(static_cast<LPARAM>(confHandle), vecReports[0].lParam);
+    EXPECT_EQ(h.Ctrl().myUserID, vecReports[0].UserAudioStatus().nUserID);
+    EXPECT_EQ(1u, vecReports[0].UserAudioStatus().nStatus);
 }
 
 // The messages of the lines, in the order written.
@@ -313,9 +325,11 @@ TEST(Switching, FirstJoinLoadsRegistersAndKeepsARecord)
     EXPECT_FALSE(h.Ctrl().m_bNegotiated);
     EXPECT_FALSE(h.Ctrl().m_bMicClosedByMuteAll);
     EXPECT_TRUE(h.Ctrl().bSubConf);
+    // The binding the load went through goes when the load is done.
     const std::vector<std::string> vecLines = {
         "CAudioCtrl::OnNoticeConfHandle ==> begin, confHandle=5, ActiveconfHandle:0",
         "CAudioCtrl::OnNoticeConfHandle ==> first join the conference, confhandle:5",
+        "CAudioSDK::~CAudioSDK",
         "CAudioCtrl::OnNoticeConfHandle ==> end ,ActiveconfHandle=5",
     };
     EXPECT_EQ(vecLines, Messages(trace)) << trace.Dump();
@@ -349,6 +363,38 @@ TEST(Switching, FailedLoadLeavesTheActiveConferenceAndIsTriedAgain)
     h.Send(6051, CONF_B);
     EXPECT_EQ(CONF_B, h.Ctrl().ActiveconfHandle);
     EXPECT_EQ(1u, h.Ctrl().m_mapConfAudioStatus.count(CONF_B));
+}
+
+// While the host names a new conference and the SDK loads the component
+// into it, an event of the active conference handled on the SDK's thread
+// still calls the SDK for the active conference; when the load fails, no
+// call but the load itself ever went to the new one.
+TEST(Switching, EventsDuringALoadCallTheActiveConference)
+{
+    for (int32_t nLoadResult : {1408, 0}) {
+        SCOPED_TRACE(nLoadResult == 0 ? "load succeeds" : "load fails");
+        ControllerHarness h;
+        SetSimDevices(0, {"Mic A"}, 21);
+        h.Send(6051, CONF_A);
+        vako_sim_set_result("vako_conf_load_component", nLoadResult);
+        vako_sim_hold_entry("vako_conf_load_component");
+        h.ClearLogs();
+        std::thread host([&h] { h.Send(6051, CONF_B); });
+        ASSERT_EQ(0, vako_sim_wait_held("vako_conf_load_component", VAKO_SIM_WAIT_DEFAULT));
+        const int nFirstEventCall = vako_sim_total_calls();
+        EXPECT_EQ(0, vako_sim_fire_event_on_thread(CONF_A, 2712, 1416, 0, nullptr, 0));
+        const int nLastEventCall = vako_sim_total_calls();
+        vako_sim_release_entry("vako_conf_load_component");
+        host.join();
+        ASSERT_GT(nLastEventCall, nFirstEventCall) << "the event asked the SDK something";
+        for (int nCall = nFirstEventCall; nCall < nLastEventCall; ++nCall) {
+            uint32_t confHandle = 0;
+            char szLine[256] = {0};
+            vako_sim_get_call(nCall, szLine, sizeof(szLine), &confHandle);
+            EXPECT_EQ(CONF_A, confHandle) << szLine;
+        }
+        EXPECT_EQ(nLoadResult == 0 ? CONF_B : CONF_A, h.Ctrl().m_AudioSDK.m_confHandle);
+    }
 }
 
 // Handle 0 writes the first line only; the active conference named again
@@ -387,8 +433,7 @@ TEST(Switching, SwitchOffSavesTheActiveFlagsAndNamingAgainRestoresThem)
     h.Send(6053, CONF_A);
     EXPECT_EQ(0u, h.Ctrl().ActiveconfHandle);
     EXPECT_EQ("01111", Flags(StatusOf(h.Ctrl(), CONF_A)));
-    EXPECT_EQ(1u, trace.Find("CAudioCtrl::OnMyDeviceStatusChange ==> status:1, confHandle:5").size())
-        << trace.Dump();
+    ExpectReportedClosed(h, CONF_A);
     EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::OnNoticeConfSwitchOff ==> bZqComReady: 1, bInitialized:1, "
                                     "confhandle:5, confmute:1").size()) << trace.Dump();
     // Devices are neither closed nor is audio stopped.
@@ -396,12 +441,17 @@ TEST(Switching, SwitchOffSavesTheActiveFlagsAndNamingAgainRestoresThem)
     EXPECT_EQ(CONF_A, h.Ctrl().m_AudioSDK.m_confHandle);
 
     SetLiveFlags(h.Ctrl(), "00000");
+    // The privilege and the mute come back from the ready text and the main
+    // conference's memory.
+    h.Ctrl().micprivilege = 1;
+    h.Ctrl().m_bMainMute = true;
     trace.Clear();
     h.Send(6051, CONF_A);
     EXPECT_EQ(CONF_A, h.Ctrl().ActiveconfHandle);
     EXPECT_EQ("01111", LiveFlags(h.Ctrl()));
     EXPECT_TRUE(h.SdkCallsOf("vako_conf_load_component").empty());
-    EXPECT_EQ(1u, trace.Find("CAudioCtrl::RestoreMicPrivilege").size()) << trace.Dump();
+    EXPECT_EQ(0, h.Ctrl().micprivilege);
+    EXPECT_TRUE(h.Ctrl().m_bMicMuted);
     EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::OnNoticeConfHandle ==> bZqComReady: 1, bInitialized:0, "
                                     "confhandle:5, confmute:1").size()) << trace.Dump();
 }
@@ -436,7 +486,7 @@ TEST(Switching, SwitchOffOfAnUnknownConferenceSavesNothing)
     h.Send(6053, 99);
     EXPECT_EQ(0u, h.Ctrl().ActiveconfHandle);
     EXPECT_EQ("00000", Flags(StatusOf(h.Ctrl(), CONF_A)));
-    EXPECT_EQ(1u, trace.Find("CAudioCtrl::OnMyDeviceStatusChange ==> status:1, confHandle:5").size());
+    ExpectReportedClosed(h, CONF_A);
     EXPECT_FALSE(trace.Contains("bZqComReady")) << trace.Dump();
 
     trace.Clear();
@@ -511,16 +561,18 @@ TEST(Switching, ReconnectForgetsTheConferences)
     h.Ctrl().m_bConfAudioStarted = true;
     h.Ctrl().bZqComReady = true;
     h.Ctrl().m_bInPrivateChat = true;
+    h.Ctrl().m_nPrivateChatUserID = 9;
     h.ClearLogs();
-    TraceCapture trace;
     h.Send(6057);
     EXPECT_FALSE(h.Ctrl().m_bConfAudioStarted);
     EXPECT_TRUE(h.Ctrl().m_mapConfAudioStatus.empty());
     EXPECT_EQ(CONF_B, h.Ctrl().ActiveconfHandle);
     EXPECT_TRUE(h.Ctrl().bZqComReady);
-    EXPECT_EQ(1u, trace.Find("CAudioCtrl::LeavePrivateVoiceChat ==> bTellPeer:0").size()) << trace.Dump();
-    EXPECT_TRUE(h.SdkCalls().empty());
+    // The chat is left without telling the peer.
+    EXPECT_EQ(std::vector<std::string>{"vako_conf_audio_leave_private_chat(6,9)"}, h.SdkCalls());
+    EXPECT_FALSE(h.Ctrl().m_bInPrivateChat);
 
+    h.ClearLogs();
     h.Send(6051, CONF_B);
     EXPECT_TRUE(h.SdkCalls().empty());
     h.Send(6051, CONF_A);
