@@ -62,6 +62,8 @@ CAudioCtrl::CAudioCtrl()
     bSubConf = false;
     m_bVorloMode = false;
     m_nVorloLVC = 0;
+    m_nMicOpensPending = 0;
+    m_bMicOpenWithdrawn = false;
 
     CAudioCtrlEventGuard::Publish(this);
 }
@@ -145,6 +147,13 @@ int CAudioCtrl::SendCmdToCom(unsigned int nTargetID, unsigned int nCmdID, WPARAM
         return 0;
     }
     return pComMgr->SendComCmd(CONF_COM_IID_AUDIO, nTargetID, nCmdID, wParam, lParam, pData, nDataLen);
+}
+
+void CAudioCtrl::ShowTip(const wchar_t* pwszTextKey, LPARAM lTipKind)
+{
+    std::wstring wstrText = GetTextResourceEx(pwszTextKey);
+    SendCmdToCom(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_SHOW_TIPS, reinterpret_cast<WPARAM>(&wstrText), lTipKind, nullptr,
+                 0);
 }
 
 bool CAudioCtrl::IsNativeHost()

@@ -87,13 +87,22 @@ public:
 
     // Meeting mute and remote orders.
     void HandleMsgMuteAllInd(bool bMute);
+    void ApplyMeetingMute();
+    void ApplyMeetingUnmute();
+    void SetMicPrivilege(bool bGrant, bool bRevoke);
     void HandleMsgRemoteActionInd(uint32_t nAction, void* pFromUserId);
+    void HandleMsgRemoteActionIndbyAudioCmd(uint32_t nAction, uint32_t nUserID);
+    void ActionLocalMicByRemote(bool bOpen, unsigned int nUserID);
     void ActionRemoteMic(bool bOpen, unsigned int nUserID);
     void RestoreMicPrivilege();
     // Device plug events and microphone status reports.
     void HandleMsgDeviceChangeInd();
+    void HandleMicrophoneHotPlugging(int nNewCount);
+    void HandleMicrophoneHotPluggingHasDevice();
+    void HandleSpeakerHotPlugging(int nNewCount);
     void HandleMsgDeviceStatusChangeInd(uint32_t confHandle, int nDeviceType, int nStatus, void* pUserID);
     void OnMyDeviceStatusChange(int nStatus);
+    void OnOtherDeviceStatusChange(uint32_t confHandle, int nStatus, unsigned int nUserID);
     void NoticeMyStatusToUIWnd();
     int GetMyMicState();
     void BroadcastMicState();
@@ -103,6 +112,8 @@ public:
     void HandleMsgOpenMicResult(uint32_t nResult);
     void EnterPrivateVoiceChat(unsigned int nPeerUserID);
     void LeavePrivateVoiceChat(bool bTellPeer);
+    void RemotePrivateChatEnter(unsigned int nUserID);
+    void RemotePrivateChatLeave(unsigned int nUserID);
     void OnAudioCmdRequestAssistant(const wchar_t* pszText, void* pResult, unsigned int nLen);
     void OnAudioCmdReleaseAssistant(void* pResult, unsigned int nLen);
 
@@ -205,13 +216,40 @@ private:
     void ApplyChangedMicPrivilege();
     // Local microphone and speaker.
     void SetOwnMicPrivilege(bool bGranted);
+    // Every change of micprivilege goes through here: a withdrawal while an
+    // opening is pending marks that opening withdrawn.
+    void AssignMicPrivilege(int nPrivilege);
+    // Closing the microphone: marked closed only when the SDK closed it.
+    bool CloseLocalMic();
+    // OpenMic, and an accepted request clears the mute when the ready text
+    // asked so.
+    bool OpenMicClearingMute();
+    // The end of a pending opening, when its result arrives: true when its
+    // success must not leave the microphone open (the privilege was
+    // withdrawn meanwhile and not given back, and no open order came since).
+    bool TakeMicOpenWithdrawn();
+    // Device plug events: the held device, another present one, or the first
+    // enumerated one (saved); true when it fell back to the first one.
+    bool PickPluggedDevice(int nDeviceType);
+    // The local microphone state as SDK data to one user, or to all (0).
+    void SendMicState(unsigned int nDestUserID);
+    // A tip for the user, with the text of a key of the language file.
+    void ShowTip(const wchar_t* pwszTextKey, LPARAM lTipKind);
+    // The private chat's state for the attendee component, with a peer.
+    void ReportPrivateChatStatus(unsigned int nPeerUserID);
     // The number of devices of a type as the SDK counts it now.
     unsigned long CountDevices(int nDeviceType);
+    // The same, false when the SDK refused the count.
+    bool CountDevicesAnswered(int nDeviceType, unsigned long* pulCount);
     // A device record's name, converted from its 256 bytes of UTF-8.
     std::wstring GetFirstDeviceName(int nDeviceType);
     void ReadVolume(int* pnVolume, int nDeviceType, const wchar_t* pwszKey, int& nStoredVolume);
 
     mutable std::mutex m_DeviceNameLock;
+    // Open requests the SDK accepted whose result has not come, and whether
+    // the privilege was withdrawn while one was pending.
+    unsigned int m_nMicOpensPending;
+    bool m_bMicOpenWithdrawn;
 };
 
 // The one global controller; null when none lives.

@@ -51,8 +51,15 @@ void CAudioCtrl::OnAudioCmdSetAudioParam()
 unsigned long CAudioCtrl::CountDevices(int nDeviceType)
 {
     unsigned long ulCount = 0;
-    m_AudioSDK.GetAudioDevicesNum(&ulCount, nDeviceType);
+    CountDevicesAnswered(nDeviceType, &ulCount);
     return ulCount;
+}
+
+bool CAudioCtrl::CountDevicesAnswered(int nDeviceType, unsigned long* pulCount)
+{
+    *pulCount = 0;
+    m_AudioSDK.GetAudioDevicesNum(pulCount, nDeviceType);
+    return m_AudioSDK.m_nRetCode == 0;
 }
 
 void CAudioCtrl::InitAudioDevice()
@@ -60,10 +67,10 @@ void CAudioCtrl::InitAudioDevice()
     TRACE_INF("CAudioCtrl::InitAudioDevice==>begin");
     m_bInitialize = true;
     if (confmute && !IsNativeHost() && !IsNativePresenter())
-        micprivilege = 0;
+        AssignMicPrivilege(0);
     // In saving mode only the host speaks, whatever the meeting mute said.
     if (savingMode)
-        micprivilege = IsNativeHost() ? 1 : 0;
+        AssignMicPrivilege(IsNativeHost() ? 1 : 0);
     InitAudioDeviceOpenMic();
 
     if (speakerCurrentStatus == LOCAL_DEVICE_CLOSED) {

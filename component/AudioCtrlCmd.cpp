@@ -87,19 +87,12 @@ int CAudioCtrl::OnComCmd(unsigned int /*nSenderID*/, unsigned int nCmdID, WPARAM
         break;
     case AUDIO_CMD_ID_REQUEST_ASSISTANT:
         TRACE_INF("CAudioCtrl::OnComCmd ==> AUDIO_CMD_ID_REQUEST_ASSISTANT ");
-        if (wParam != 0 && pData != nullptr && nDataLen >= sizeof(int32_t)) {
-            OnAudioCmdRequestAssistant(reinterpret_cast<const wchar_t*>(wParam), pData, nDataLen);
-        }
+        // Both handlers test the text and the result buffer themselves.
+        OnAudioCmdRequestAssistant(reinterpret_cast<const wchar_t*>(wParam), pData, nDataLen);
         break;
     case AUDIO_CMD_ID_RELEASE_ASSISTANT:
         TRACE_INF("CAudioCtrl::OnComCmd ==> AUDIO_CMD_ID_RELEASE_ASSISTANT ");
-        // The release is made in any case; a short or missing buffer only
-        // leaves out the copy of the result.
-        if (pData != nullptr && nDataLen >= sizeof(int32_t)) {
-            OnAudioCmdReleaseAssistant(pData, nDataLen);
-        } else {
-            OnAudioCmdReleaseAssistant(nullptr, 0);
-        }
+        OnAudioCmdReleaseAssistant(pData, nDataLen);
         break;
     case AUDIO_CMD_ID_BROADCAST_MIC_STATE:
         BroadcastMicState();

@@ -47,6 +47,9 @@ void CAudioCtrl::OnNoticeConfHandle(unsigned int confHandle, bool bIsSubConf)
     m_bMicMuted = false;
     m_bNegotiated = false;
     m_bMicClosedByMuteAll = false;
+    // Results of the previous conference's openings do not reach this one.
+    m_nMicOpensPending = 0;
+    m_bMicOpenWithdrawn = false;
     bSubConf = bIsSubConf;
     m_AudioSDK.m_confHandle = confHandle;
 
@@ -148,7 +151,7 @@ void CAudioCtrl::OnComReadyCMD(const char* pAudioParam)
     if (m_bVorloMode)
         ControlVorloLvcMic();
     else
-        micprivilege = mic_status != 0 ? 1 : 0;
+        AssignMicPrivilege(mic_status != 0 ? 1 : 0);
 
     if (m_pIAttendeeMgr != nullptr) {
         IAttendee* pNative = m_pIAttendeeMgr->GetNative();
@@ -177,9 +180,7 @@ void CAudioCtrl::ControlVorloLvcMic()
     SendCmdToCom(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_GET_CONFIG_VALUE, reinterpret_cast<WPARAM>(s_pwszSetting), 0,
                  &m_nVorloLVC, sizeof(m_nVorloLVC));
     TRACE_INF("CAudioCtrl::ControlVorloLvcMic==> VorloLVC  = " << m_nVorloLVC);
-    micprivilege = 0;
-    if (m_nVorloLVC == 0 && IsNativePresenter())
-        micprivilege = 1;
+    AssignMicPrivilege(m_nVorloLVC == 0 && IsNativePresenter() ? 1 : 0);
 }
 
 // A start request before the component is ready is remembered; the ready
@@ -223,9 +224,9 @@ void CAudioCtrl::OnHostChange(unsigned int nNewHostID, unsigned int nOldHostID)
     if (nNewHostID == 0)
         return;
     if (nNewHostID == myUserID)
-        micprivilege = 1;
+        AssignMicPrivilege(1);
     else if (nOldHostID == myUserID && !IsNativePresenter())
-        micprivilege = 0;
+        AssignMicPrivilege(0);
     if (!m_bConfAudioStarted) {
         TRACE_INF("CAudioCtrl::OnHostChange ==> not start conference Audio.");
         return;
@@ -237,9 +238,9 @@ void CAudioCtrl::OnPresenterChange(unsigned int nNewPresenterID, unsigned int nO
 {
     TRACE_INF("CAudioCtrl::OnPresenterChange  - In SuperConf ");
     if (nNewPresenterID == myUserID)
-        micprivilege = 1;
+        AssignMicPrivilege(1);
     else if (nOldPresenterID == myUserID && !IsNativeHost())
-        micprivilege = 0;
+        AssignMicPrivilege(0);
     if (nNewPresenterID == 0)
         return;
     if (!m_bConfAudioStarted) {
@@ -252,13 +253,8 @@ void CAudioCtrl::OnPresenterChange(unsigned int nNewPresenterID, unsigned int nO
 // Opens or closes the microphone as a changed privilege asks.
 void CAudioCtrl::ApplyChangedMicPrivilege()
 {
-    if (micprivilege == 1 && micCurrentStatus == LOCAL_DEVICE_CLOSED) {
-        if (OpenMic() && m_bOpenClearsMute)
-            m_bMicMuted = false;
-    } else if (micprivilege == 0 && micCurrentStatus == LOCAL_DEVICE_OPENED) {
-        if (m_AudioSDK.CloseAudioDevice(AUDIO_DEVICE_MIC)) {
-            micCurrentStatus = LOCAL_DEVICE_CLOSED;
-            NoticeMyStatusToUIWnd();
-        }
-    }
+    if (micprivilege == 1 && micCurrentStatus == LOCAL_DEVICE_CLOSED)
+        OpenMicClearingMute();
+    else if (micprivilege == 0 && micCurrentStatus == LOCAL_DEVICE_OPENED && CloseLocalMic())
+        NoticeMyStatusToUIWnd();
 }

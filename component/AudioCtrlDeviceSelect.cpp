@@ -5,6 +5,7 @@
 #include "ConfCommonBase.h"
 #include "ConfGlobalUtil.h"
 #include "ConfTrace.h"
+#include "DeviceTraceName.h"
 #include "SafeString.h"
 
 #include <cstring>
@@ -14,22 +15,6 @@ namespace {
 const wchar_t* const AUDIO_SECTION = L"Audio";
 const wchar_t* const MIC_DEVICE_KEY = L"Mic_Device";
 const wchar_t* const SPEAKER_DEVICE_KEY = L"Speaker_Device";
-const int TRACE_NAME_BUFFER_SIZE = 256;
-
-// A device name as UTF-8 for a trace line: empty when it has more than 255
-// bytes.
-struct TraceName {
-    explicit TraceName(const std::wstring& wstrName)
-    {
-        unicode_2_utf8(wstrName.c_str(), szName, sizeof(szName));
-    }
-    char szName[TRACE_NAME_BUFFER_SIZE] = {0};
-};
-
-MC_Text_Stream& operator<<(MC_Text_Stream& stream, const TraceName& name)
-{
-    return stream << name.szName;
-}
 
 } // namespace
 
@@ -66,8 +51,8 @@ void CAudioCtrl::ReadAudioDeviceName()
     SetMicrophoneName(wstrMic);
     SetSpeakerName(wstrSpeaker);
     if (!wstrMic.empty() && !wstrSpeaker.empty())
-        TRACE_INF(" CAudioCtrl::ReadAudioDeviceName ==> read value: mic name:" << TraceName(wstrMic)
-                  << ", speaker name:" << TraceName(wstrSpeaker));
+        TRACE_INF(" CAudioCtrl::ReadAudioDeviceName ==> read value: mic name:" << DeviceTraceName(wstrMic)
+                  << ", speaker name:" << DeviceTraceName(wstrSpeaker));
     else
         m_bNeedSetDevice = true;
 
@@ -119,7 +104,7 @@ void CAudioCtrl::SetInputDevice(std::wstring wstrDeviceName, unsigned int nDevic
         TRACE_WARN("CAudioCtrl::SetInputDevice ==> input device name is empty!");
         return;
     }
-    TRACE_INF("CAudioCtrl::SetInputDevice ==> begin ,Name:" << TraceName(wstrDeviceName) << ", id:" << nDeviceID);
+    TRACE_INF("CAudioCtrl::SetInputDevice ==> begin ,Name:" << DeviceTraceName(wstrDeviceName) << ", id:" << nDeviceID);
     if (wstrDeviceName == GetMicrophoneName() && nDeviceID == m_nMicDeviceID) {
         TRACE_WARN("CAudioCtrl::SetInputDevice ==> the same device!");
         return;
@@ -127,8 +112,8 @@ void CAudioCtrl::SetInputDevice(std::wstring wstrDeviceName, unsigned int nDevic
     SetMicrophoneName(wstrDeviceName);
     SaveAudioDeviceName(AUDIO_DEVICE_MIC);
     m_nMicDeviceID = nDeviceID;
-    if (micCurrentStatus == LOCAL_DEVICE_OPENED && m_AudioSDK.CloseAudioDevice(AUDIO_DEVICE_MIC))
-        micCurrentStatus = LOCAL_DEVICE_CLOSED;
+    if (micCurrentStatus == LOCAL_DEVICE_OPENED)
+        CloseLocalMic();
     if (micprivilege == 1)
         OpenMic();
     TRACE_INF("CAudioCtrl::SetInputDevice ==> end");
@@ -141,7 +126,7 @@ void CAudioCtrl::SetOutputDevice(std::wstring wstrDeviceName, unsigned int nDevi
         TRACE_WARN("CAudioCtrl::SetOutputDevice ==> output device name is empty!");
         return;
     }
-    TRACE_INF("CAudioCtrl::SetOutputDevice ==> begin ,Name:" << TraceName(wstrDeviceName) << ", id:" << nDeviceID
+    TRACE_INF("CAudioCtrl::SetOutputDevice ==> begin ,Name:" << DeviceTraceName(wstrDeviceName) << ", id:" << nDeviceID
               << ", wstrDeviceName:" << wstrDeviceName);
     if (wstrDeviceName == GetSpeakerName() && nDeviceID == m_nSpeakerDeviceID) {
         TRACE_WARN("CAudioCtrl::SetOutputDevice ==> the same device!");

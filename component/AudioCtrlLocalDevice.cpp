@@ -36,8 +36,7 @@ void CAudioCtrl::ActionLocalMic(bool bOpen)
         }
         // The order is the local user's own, should the SDK refuse it.
         operator_id = myUserID;
-        if (OpenMic() && m_bOpenClearsMute)
-            m_bMicMuted = false;
+        OpenMicClearingMute();
         return;
     }
     TRACE_INF("CAudioCtrl::ActionLocalMic ==> close local mic");
@@ -46,18 +45,52 @@ void CAudioCtrl::ActionLocalMic(bool bOpen)
         TRACE_WARN("CAudioCtrl::ActionLocalMic ==> you have closed mic!");
         return;
     }
-    if (m_AudioSDK.CloseAudioDevice(AUDIO_DEVICE_MIC)) {
-        micCurrentStatus = LOCAL_DEVICE_CLOSED;
+    if (CloseLocalMic())
         NoticeMyStatusToUIWnd();
-    }
 }
 
 // An explicit order of the main conference is also remembered for it.
 void CAudioCtrl::SetOwnMicPrivilege(bool bGranted)
 {
-    micprivilege = bGranted ? 1 : 0;
+    AssignMicPrivilege(bGranted ? 1 : 0);
     if (!bSubConf)
         m_bMainMicPrivilege = bGranted;
+}
+
+void CAudioCtrl::AssignMicPrivilege(int nPrivilege)
+{
+    micprivilege = nPrivilege;
+    if (nPrivilege != 1 && m_nMicOpensPending > 0)
+        m_bMicOpenWithdrawn = true;
+}
+
+bool CAudioCtrl::CloseLocalMic()
+{
+    if (!m_AudioSDK.CloseAudioDevice(AUDIO_DEVICE_MIC))
+        return false;
+    micCurrentStatus = LOCAL_DEVICE_CLOSED;
+    return true;
+}
+
+bool CAudioCtrl::OpenMicClearingMute()
+{
+    if (!OpenMic())
+        return false;
+    if (m_bOpenClearsMute)
+        m_bMicMuted = false;
+    return true;
+}
+
+// A withdrawal counts while the privilege stays withdrawn; the last pending
+// result ends it.
+bool CAudioCtrl::TakeMicOpenWithdrawn()
+{
+    const bool bWithdrawn = m_bMicOpenWithdrawn && micprivilege != 1;
+    if (m_nMicOpensPending > 0)
+        --m_nMicOpensPending;
+    if (m_nMicOpensPending == 0)
+        m_bMicOpenWithdrawn = false;
+    return bWithdrawn;
 }
 
 void CAudioCtrl::OnActionSpeakerCmd(bool bClose)
@@ -171,7 +204,12 @@ bool CAudioCtrl::OpenMic()
     TRACE_INF("CAudioCtrl::OpenMic ==> device id : " << m_nMicDeviceID);
     if (m_nMicDeviceID == AUDIO_INVALID_DEVICE_ID)
         return false;
-    return m_AudioSDK.OpenAudioDevice(m_nMicDeviceID, AUDIO_DEVICE_MIC);
+    if (!m_AudioSDK.OpenAudioDevice(m_nMicDeviceID, AUDIO_DEVICE_MIC))
+        return false;
+    // A new request: whatever was withdrawn before is asked for again.
+    ++m_nMicOpensPending;
+    m_bMicOpenWithdrawn = false;
+    return true;
 }
 
 bool CAudioCtrl::OpenSpeaker()

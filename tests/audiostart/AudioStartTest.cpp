@@ -431,8 +431,8 @@ TEST(InitAudioDevice, SpeakerStepAndReports)
 }
 
 // In saving mode a participant without the privilege whose microphone is
-// closed tells everybody so; without output devices the speaker report
-// says there is none.
+// closed tells everybody so (no device: state 3); without output devices
+// the speaker report says there is none.
 TEST(InitAudioDevice, SavingModeBroadcastAndNoSpeaker)
 {
     for (bool bHost : {false, true}) {
@@ -441,9 +441,15 @@ TEST(InitAudioDevice, SavingModeBroadcastAndNoSpeaker)
         h.Send(6051, CONF_A);
         h.Ctrl().savingMode = true;
         h.Native().m_bHost = bHost;
-        TraceCapture trace;
         h.Ctrl().InitAudioDevice();
-        EXPECT_EQ(!bHost, trace.Contains("CAudioCtrl::BroadcastMicState"));
+        ASSERT_EQ(bHost ? 0 : 1, vako_sim_data_count());
+        VakoSimDataMessage message = {};
+        if (!bHost && vako_sim_get_data(0, &message) == 0) {
+            EXPECT_EQ(CONF_A, message.confHandle);
+            EXPECT_EQ(0u, message.destUserID);
+            EXPECT_EQ(31u, message.msgType);
+            EXPECT_EQ(3u, message.nValue);
+        }
         std::vector<confhost::HostCommand> vecSpeaker = h.Sent(CONF_COM_IID_CONFMGR, AUDIO_CMD_ID_SPEAKER_STATUS);
         ASSERT_EQ(1u, vecSpeaker.size());
         EXPECT_EQ(0u, vecSpeaker[0].wParam);
@@ -469,13 +475,18 @@ TEST(StopAudio, ReleaseResetsTheConferenceFlags)
         h.Ctrl().m_bMicMuted = true;
         h.Ctrl().bAudioParamSet = true;
         h.Ctrl().m_bInPrivateChat = true;
+        h.Ctrl().m_nPrivateChatUserID = 9;
         h.Ctrl().micCurrentStatus = LOCAL_DEVICE_OPENED;
         if (!bReleased)
             vako_sim_set_result("vako_conf_audio_release_mgw_channel", 1430);
         h.ClearLogs();
         TraceCapture trace;
         h.Send(11014);
-        EXPECT_EQ(std::vector<std::string>{"vako_conf_audio_release_mgw_channel(5)"}, h.SdkCalls());
+        const std::vector<std::string> vecCalls = {"vako_conf_audio_leave_private_chat(5,9)",
+                                                   "vako_conf_audio_notify_cmd(5,9,6)",
+                                                   "vako_conf_audio_release_mgw_channel(5)"};
+        EXPECT_EQ(vecCalls, h.SdkCalls());
+        EXPECT_FALSE(h.Ctrl().m_bInPrivateChat);
         EXPECT_FALSE(h.Ctrl().m_bConfAudioStarted);
         EXPECT_EQ(!bReleased, h.Ctrl().m_bInitialize);
         EXPECT_EQ(!bReleased, h.Ctrl().m_bNegotiated);
@@ -489,6 +500,5 @@ TEST(StopAudio, ReleaseResetsTheConferenceFlags)
                                                                   "channel failed!"};
         for (const std::string& strMessage : vecMessages)
             EXPECT_EQ(2, trace.SingleLineLevel(strMessage)) << strMessage << "\n" << trace.Dump();
-        EXPECT_EQ(1u, trace.Find("CAudioCtrl::LeavePrivateVoiceChat ==> bTellPeer:1").size());
     }
 }

@@ -237,12 +237,18 @@ TEST_F(CommandConditions, UserLeaveEndsOnlyTheChatWithThatPeer)
         m_pCtrl->m_bInPrivateChat = c.bInChat;
         m_pCtrl->m_nPrivateChatUserID = c.nPeer;
         m_trace.Clear();
+        vako_sim_reset();
         EXPECT_EQ(0, Send(ATTENDEE_CMD_ID_USER_LEAVE, 9, c.nLeaving));
         if (c.bLeaves) {
-            EXPECT_EQ(1u, m_trace.Find("CAudioCtrl::LeavePrivateVoiceChat ==> bTellPeer:0").size())
+            EXPECT_EQ(1u, m_trace.WithMessage("CAudioCtrl::LeavePrivateVoiceChat ==> userid:9").size())
                 << m_trace.Dump();
+            EXPECT_EQ(1, vako_sim_call_count("vako_conf_audio_leave_private_chat"));
+            // The peer left the conference: it is not told.
+            EXPECT_EQ(0, vako_sim_call_count("vako_conf_audio_notify_cmd"));
+            EXPECT_FALSE(m_pCtrl->m_bInPrivateChat);
         } else {
             EXPECT_TRUE(m_trace.Lines().empty()) << m_trace.Dump();
+            EXPECT_EQ(0, vako_sim_total_calls());
         }
     }
 }

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,13 +20,6 @@ const unsigned int AUDIO_COM_ID = 4;
 const unsigned int CONFMGR_COM_ID = 0x10000;
 const unsigned int ATTENDEE_COM_ID = 0x20000;
 const std::string UNKNOWN_LINE = "CAudioCtrl::OnComCmd ==> unknown cmd type : ";
-
-std::string Hex(const void* p)
-{
-    char szHex[16];
-    snprintf(szHex, sizeof(szHex), "%08X", static_cast<unsigned>(reinterpret_cast<uintptr_t>(p)));
-    return szHex;
-}
 
 class CommandDispatch : public ::testing::Test {
 protected:
@@ -110,6 +102,19 @@ void InitialisedConference(ControllerHarness& h)
     h.ClearLogs();
 }
 
+// The one SDK data message sent: the local microphone state (type 31) to
+// a destination.
+void ExpectMicStateSent(uint32_t nDestUserID, uint32_t nState)
+{
+    ASSERT_EQ(1, vako_sim_data_count());
+    VakoSimDataMessage message = {};
+    ASSERT_EQ(0, vako_sim_get_data(0, &message));
+    EXPECT_EQ(nDestUserID, message.destUserID);
+    EXPECT_EQ(31u, message.msgType);
+    EXPECT_EQ(4u, message.nLength);
+    EXPECT_EQ(nState, message.nValue);
+}
+
 // Every command of the protocol reaches its handler with the arguments taken
 // from the right parameters, and every one returns 0: row by row, what the
 // handler did with them (SDK calls, host commands, members).
@@ -170,13 +175,19 @@ TEST(CommandRows, EveryCommandReachesItsHandler)
              EXPECT_TRUE(h.Ctrl().m_mapConfAudioStatus.empty());
              EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::OnComCmd ==> CONFMGR_CMD_ID_RECONNECT_CONF").size());
          }},
-        {"meeting mute", 6093, 1, 0, NoPreparation,
-         [](ControllerHarness&, const TraceCapture& trace) {
-             EXPECT_EQ(1u, trace.Find("CAudioCtrl::HandleMsgMuteAllInd ==> bMute:1").size());
+        {"meeting mute", 6093, 1, 0, [](ControllerHarness& h) { h.Ctrl().micprivilege = 1; },
+         [](ControllerHarness& h, const TraceCapture& trace) {
+             EXPECT_TRUE(h.Ctrl().confmute);
+             EXPECT_EQ(0, h.Ctrl().micprivilege);
+             EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::HandleMsgMuteAllInd ==> meeting mute ind, bMute = 1, "
+                                             "m_bInitialize:0").size());
          }},
-        {"meeting unmute", 6093, 0, 0, NoPreparation,
-         [](ControllerHarness&, const TraceCapture& trace) {
-             EXPECT_EQ(1u, trace.Find("CAudioCtrl::HandleMsgMuteAllInd ==> bMute:0").size());
+        {"meeting unmute", 6093, 0, 0, [](ControllerHarness& h) { h.Ctrl().confmute = true; },
+         [](ControllerHarness& h, const TraceCapture& trace) {
+             EXPECT_FALSE(h.Ctrl().confmute);
+             EXPECT_EQ(1, h.Ctrl().micprivilege);
+             EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::HandleMsgMuteAllInd ==> meeting mute ind, bMute = 0, "
+                                             "m_bInitialize:0").size());
          }},
         {"stored mute of a conference", 6093, 5, 42, [](ControllerHarness& h) { h.Send(6051, 42); },
          [](ControllerHarness& h, const TraceCapture& trace) {
@@ -207,16 +218,32 @@ TEST(CommandRows, EveryCommandReachesItsHandler)
                        h.SdkCallsOf("vako_conf_audio_open_mic"));
          }},
         {"close another's microphone", 11002, 6, 0, NoPreparation,
-         [](ControllerHarness&, const TraceCapture& trace) {
-             EXPECT_EQ(1u, trace.Find("CAudioCtrl::ActionRemoteMic ==> bOpen:0, userID:6").size());
+         [](ControllerHarness& h, const TraceCapture&) {
+             EXPECT_EQ(std::vector<std::string>{"vako_conf_audio_notify_cmd(0,6,2)"}, h.SdkCalls());
          }},
         {"enter private chat", 11003, 9, 0, NoPreparation,
-         [](ControllerHarness&, const TraceCapture& trace) {
-             EXPECT_EQ(1u, trace.Find("CAudioCtrl::EnterPrivateVoiceChat ==> peerUserID:9").size());
+         [](ControllerHarness& h, const TraceCapture&) {
+             const std::vector<std::string> vecCalls = {"vako_conf_audio_enter_private_chat(0,9)",
+                                                        "vako_conf_audio_notify_cmd(0,9,5)"};
+             EXPECT_EQ(vecCalls, h.SdkCalls());
+             EXPECT_TRUE(h.Ctrl().m_bInPrivateChat);
+             std::vector<confhost::HostCommand> vecReport =
+                 h.Sent(CONF_COM_IID_ATTENDEE, ATTENDEE_CMD_ID_PRIVATE_CHAT_STATUS);
+             ASSERT_EQ(1u, vecReport.size());
+             EXPECT_EQ(1u, vecReport[0].wParam);
+             EXPECT_EQ(9, vecReport[0].lParam);
          }},
-        {"leave private chat", 11004, 9, 0, NoPreparation,
-         [](ControllerHarness&, const TraceCapture& trace) {
-             EXPECT_EQ(1u, trace.Find("CAudioCtrl::LeavePrivateVoiceChat ==> bTellPeer:1").size());
+        {"leave private chat", 11004, 0, 0,
+         [](ControllerHarness& h) {
+             h.Ctrl().m_bInPrivateChat = true;
+             h.Ctrl().m_nPrivateChatUserID = 9;
+         },
+         [](ControllerHarness& h, const TraceCapture&) {
+             const std::vector<std::string> vecCalls = {"vako_conf_audio_leave_private_chat(0,9)",
+                                                        "vako_conf_audio_notify_cmd(0,9,6)"};
+             EXPECT_EQ(vecCalls, h.SdkCalls());
+             EXPECT_FALSE(h.Ctrl().m_bInPrivateChat);
+             EXPECT_EQ(1u, h.Sent(CONF_COM_IID_ATTENDEE, ATTENDEE_CMD_ID_PRIVATE_CHAT_STATUS).size());
          }},
         {"speaker volume", 11005, 55, 1, InitialisedConference,
          [](ControllerHarness& h, const TraceCapture&) {
@@ -258,9 +285,7 @@ TEST(CommandRows, EveryCommandReachesItsHandler)
                        h.SdkCallsOf("vako_conf_audio_release_mgw_channel"));
          }},
         {"broadcast microphone state", 11019, 0, 0, NoPreparation,
-         [](ControllerHarness&, const TraceCapture& trace) {
-             EXPECT_EQ(1u, trace.Find("CAudioCtrl::BroadcastMicState").size());
-         }},
+         [](ControllerHarness&, const TraceCapture&) { ExpectMicStateSent(0, 3); }},
         {"refresh microphone status", 11021, 0, 0, NoPreparation,
          [](ControllerHarness& h, const TraceCapture&) {
              EXPECT_EQ(1u, h.Sent(CONF_COM_IID_UIWND, AUDIO_CMD_ID_MIC_STATUS_CHANGED).size());
@@ -271,9 +296,7 @@ TEST(CommandRows, EveryCommandReachesItsHandler)
              EXPECT_EQ(1u, h.Sent(CONF_COM_IID_ATTENDEE, ATTENDEE_CMD_ID_MIC_OPENED).size());
          }},
         {"microphone state to a user", 11027, 12, 0, NoPreparation,
-         [](ControllerHarness&, const TraceCapture& trace) {
-             EXPECT_EQ(1u, trace.Find("CAudioCtrl::SendMicStateToUser ==> userID:12").size());
-         }},
+         [](ControllerHarness&, const TraceCapture&) { ExpectMicStateSent(12, 3); }},
         {"audio parameters", 17005, 0, 0, [](ControllerHarness& h) { h.Send(6051, 6); },
          [](ControllerHarness& h, const TraceCapture&) {
              EXPECT_TRUE(h.Ctrl().bAudioParamSet);
@@ -343,11 +366,11 @@ TEST_F(CommandDispatch, UnlistedIdsAreLogged)
 }
 
 // 11015 reaches the voice assistant only with a text, a buffer and room for
-// the 32-bit result; the dispatch line is written in every case.
+// the 32-bit result, which the buffer then holds; the dispatch line is
+// written in every case.
 TEST_F(CommandDispatch, RequestAssistantNeedsTextAndResultBuffer)
 {
     wchar_t wszText[] = L"hi";
-    int nResult[2] = {0, 0};
     struct Case {
         bool bText;
         bool bBuffer;
@@ -362,36 +385,39 @@ TEST_F(CommandDispatch, RequestAssistantNeedsTextAndResultBuffer)
         SCOPED_TRACE("text " + std::to_string(c.bText) + ", buffer " + std::to_string(c.bBuffer) + ", length " +
                      std::to_string(c.nDataLen));
         m_trace.Clear();
+        vako_sim_reset();
+        vako_sim_set_result("vako_conf_audio_request_voice_assistant", 1427);
+        int nResult[2] = {-7, -7};
         EXPECT_EQ(0, Send(11015, c.bText ? reinterpret_cast<WPARAM>(wszText) : 0, 0, c.bBuffer ? nResult : nullptr,
                           c.nDataLen));
         EXPECT_EQ(1u, m_trace.WithMessage("CAudioCtrl::OnComCmd ==> AUDIO_CMD_ID_REQUEST_ASSISTANT ").size());
-        EXPECT_EQ(c.bReached, m_trace.Contains("CAudioCtrl::OnAudioCmdRequestAssistant")) << m_trace.Dump();
+        EXPECT_EQ(c.bReached ? 1 : 0, vako_sim_call_count("vako_conf_audio_request_voice_assistant"));
+        EXPECT_EQ(c.bReached ? 1427 : -7, nResult[0]);
+        EXPECT_EQ(-7, nResult[1]);
     }
 }
 
-// 11016 always releases the voice assistant; the result buffer goes along
-// only when it is there and holds 32 bits.
+// 11016 always releases the voice assistant; the result goes into the
+// buffer only when it is there and holds 32 bits.
 TEST_F(CommandDispatch, ReleaseAssistantPassesOnlyAUsableBuffer)
 {
-    int nResult[2] = {0, 0};
     struct Case {
         bool bBuffer;
         unsigned int nDataLen;
-        std::string strFragment;
+        bool bCopied;
     };
-    const Case cases[] = {
-        {true, 4, "pResult:" + Hex(nResult) + ", len:4"},
-        {true, 8, "pResult:" + Hex(nResult) + ", len:8"},
-        {true, 3, "pResult:00000000, len:0"},
-        {false, 4, "pResult:00000000, len:0"},
-        {false, 0, "pResult:00000000, len:0"},
-    };
+    const Case cases[] = {{true, 4, true}, {true, 8, true}, {true, 3, false}, {false, 4, false}, {false, 0, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.strFragment);
+        SCOPED_TRACE("buffer " + std::to_string(c.bBuffer) + ", length " + std::to_string(c.nDataLen));
         m_trace.Clear();
+        vako_sim_reset();
+        vako_sim_set_result("vako_conf_audio_release_voice_assistant", 1428);
+        int nResult[2] = {-7, -7};
         EXPECT_EQ(0, Send(11016, 0, 0, c.bBuffer ? nResult : nullptr, c.nDataLen));
-        EXPECT_EQ(1u, m_trace.Find("CAudioCtrl::OnAudioCmdReleaseAssistant ==> " + c.strFragment).size())
-            << m_trace.Dump();
+        EXPECT_EQ(1u, m_trace.WithMessage("CAudioCtrl::OnComCmd ==> AUDIO_CMD_ID_RELEASE_ASSISTANT ").size());
+        EXPECT_EQ(1, vako_sim_call_count("vako_conf_audio_release_voice_assistant"));
+        EXPECT_EQ(c.bCopied ? 1428 : -7, nResult[0]);
+        EXPECT_EQ(-7, nResult[1]);
     }
 }
 

@@ -96,6 +96,17 @@ void SetLiveFlags(CAudioCtrl& ctrl, const std::string& strFlags)
     ctrl.bMicPoolCreated = strFlags[4] == '1';
 }
 
+// The switch-off told the conference manager, for the conference still
+// active then, that the local microphone is closed.
+void ExpectReportedClosed(const ControllerHarness& h, uint32_t confHandle)
+{
+    std::vector<confhost::HostCommand> vecReports = h.Sent(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_USER_AUDIO_STATUS);
+    ASSERT_EQ(1u, vecReports.size());
+    EXPECT_EQ(static_cast<LPARAM>(confHandle), vecReports[0].lParam);
+    EXPECT_EQ(h.Ctrl().myUserID, vecReports[0].UserAudioStatus().nUserID);
+    EXPECT_EQ(1u, vecReports[0].UserAudioStatus().nStatus);
+}
+
 // The messages of the lines, in the order written.
 std::vector<std::string> Messages(const TraceCapture& trace)
 {
@@ -387,8 +398,7 @@ TEST(Switching, SwitchOffSavesTheActiveFlagsAndNamingAgainRestoresThem)
     h.Send(6053, CONF_A);
     EXPECT_EQ(0u, h.Ctrl().ActiveconfHandle);
     EXPECT_EQ("01111", Flags(StatusOf(h.Ctrl(), CONF_A)));
-    EXPECT_EQ(1u, trace.Find("CAudioCtrl::OnMyDeviceStatusChange ==> status:1, confHandle:5").size())
-        << trace.Dump();
+    ExpectReportedClosed(h, CONF_A);
     EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::OnNoticeConfSwitchOff ==> bZqComReady: 1, bInitialized:1, "
                                     "confhandle:5, confmute:1").size()) << trace.Dump();
     // Devices are neither closed nor is audio stopped.
@@ -396,12 +406,17 @@ TEST(Switching, SwitchOffSavesTheActiveFlagsAndNamingAgainRestoresThem)
     EXPECT_EQ(CONF_A, h.Ctrl().m_AudioSDK.m_confHandle);
 
     SetLiveFlags(h.Ctrl(), "00000");
+    // The privilege and the mute come back from the ready text and the main
+    // conference's memory.
+    h.Ctrl().micprivilege = 1;
+    h.Ctrl().m_bMainMute = true;
     trace.Clear();
     h.Send(6051, CONF_A);
     EXPECT_EQ(CONF_A, h.Ctrl().ActiveconfHandle);
     EXPECT_EQ("01111", LiveFlags(h.Ctrl()));
     EXPECT_TRUE(h.SdkCallsOf("vako_conf_load_component").empty());
-    EXPECT_EQ(1u, trace.Find("CAudioCtrl::RestoreMicPrivilege").size()) << trace.Dump();
+    EXPECT_EQ(0, h.Ctrl().micprivilege);
+    EXPECT_TRUE(h.Ctrl().m_bMicMuted);
     EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::OnNoticeConfHandle ==> bZqComReady: 1, bInitialized:0, "
                                     "confhandle:5, confmute:1").size()) << trace.Dump();
 }
@@ -436,7 +451,7 @@ TEST(Switching, SwitchOffOfAnUnknownConferenceSavesNothing)
     h.Send(6053, 99);
     EXPECT_EQ(0u, h.Ctrl().ActiveconfHandle);
     EXPECT_EQ("00000", Flags(StatusOf(h.Ctrl(), CONF_A)));
-    EXPECT_EQ(1u, trace.Find("CAudioCtrl::OnMyDeviceStatusChange ==> status:1, confHandle:5").size());
+    ExpectReportedClosed(h, CONF_A);
     EXPECT_FALSE(trace.Contains("bZqComReady")) << trace.Dump();
 
     trace.Clear();
@@ -511,16 +526,18 @@ TEST(Switching, ReconnectForgetsTheConferences)
     h.Ctrl().m_bConfAudioStarted = true;
     h.Ctrl().bZqComReady = true;
     h.Ctrl().m_bInPrivateChat = true;
+    h.Ctrl().m_nPrivateChatUserID = 9;
     h.ClearLogs();
-    TraceCapture trace;
     h.Send(6057);
     EXPECT_FALSE(h.Ctrl().m_bConfAudioStarted);
     EXPECT_TRUE(h.Ctrl().m_mapConfAudioStatus.empty());
     EXPECT_EQ(CONF_B, h.Ctrl().ActiveconfHandle);
     EXPECT_TRUE(h.Ctrl().bZqComReady);
-    EXPECT_EQ(1u, trace.Find("CAudioCtrl::LeavePrivateVoiceChat ==> bTellPeer:0").size()) << trace.Dump();
-    EXPECT_TRUE(h.SdkCalls().empty());
+    // The chat is left without telling the peer.
+    EXPECT_EQ(std::vector<std::string>{"vako_conf_audio_leave_private_chat(6,9)"}, h.SdkCalls());
+    EXPECT_FALSE(h.Ctrl().m_bInPrivateChat);
 
+    h.ClearLogs();
     h.Send(6051, CONF_B);
     EXPECT_TRUE(h.SdkCalls().empty());
     h.Send(6051, CONF_A);

@@ -130,15 +130,18 @@ TEST(EventIntake, FilterAndDispatch)
         int nLevel;
     };
     const Case cases[] = {
-        {"device change", CONF_A, CONF_A, 2702, 0, 0, "CAudioCtrl::HandleMsgDeviceChangeInd ==> device change", 2},
+        {"device change", CONF_A, CONF_A, 2702, 0, 0,
+         "CAudioCtrl::HandleMsgDeviceChangeInd ==> oldMicNum: 0, newMicNum: 0", 2},
         {"device change elsewhere", CONF_A, CONF_B, 2702, 0, 0, "", 0},
-        {"remote action", CONF_A, CONF_A, 2707, 1, 0, "CAudioCtrl::HandleMsgRemoteActionInd ==> action:1,", 2},
+        {"remote action", CONF_A, CONF_A, 2707, 1, 0,
+         "CAudioCtrl::HandleMsgRemoteActionInd ==> audio is not initialized ", 2},
         {"remote action elsewhere", CONF_A, CONF_B, 2707, 1, 0, "", 0},
         {"device status elsewhere", CONF_A, CONF_B, 2709, 0, 2,
-         "CAudioCtrl::HandleMsgDeviceStatusChangeInd ==> confHandle:6, deviceType:0, status:2,", 2},
+         "CAudioCtrl::HandleMsgDeviceStatusChangeInd ==> device type:=0, status=2, src_user_id = 33", 2},
         {"device status", CONF_A, CONF_A, 2709, 1, 3,
-         "CAudioCtrl::HandleMsgDeviceStatusChangeInd ==> confHandle:5, deviceType:1, status:3,", 2},
-        {"open-mic result", CONF_A, CONF_A, 2712, 124, 0, "CAudioCtrl::HandleMsgOpenMicResult ==> result:124", 2},
+         "CAudioCtrl::HandleMsgDeviceStatusChangeInd ==> device type:=1, status=3, src_user_id = 33", 2},
+        {"open-mic result", CONF_A, CONF_A, 2712, 124, 0,
+         "CAudioCtrl::HandleMsgOpenMicResult ==> open mic failed! reason= 124, operator_id: 0", 2},
         {"open-mic result elsewhere", CONF_A, CONF_B, 2712, 0, 0, "", 0},
         {"gateway exception", CONF_A, CONF_A, 2710, 0, 0, "CAudioCtrl::OnMsgCallBack ==> MGW EXCEPTION!", 1},
         {"system speaker volume", CONF_A, CONF_A, 2713, 0, 0, "", 0},
@@ -154,7 +157,8 @@ TEST(EventIntake, FilterAndDispatch)
          0},
         {"negative id", CONF_A, CONF_A, 0xFFFFFFFEu, 0, 0, "CAudioCtrl::OnMsgCallBack ==>  msg:-2 not handled!", 0},
         {"unknown id elsewhere", CONF_A, CONF_B, 2701, 0, 0, "", 0},
-        {"handle 0 while none is active", 0, 0, 2712, 3, 0, "CAudioCtrl::HandleMsgOpenMicResult ==> result:3", 2},
+        {"handle 0 while none is active", 0, 0, 2712, 3, 0,
+         "CAudioCtrl::HandleMsgOpenMicResult ==> open mic failed! reason= 3, operator_id: 0", 2},
         {"handle 0 while one is active", CONF_A, 0, 2712, 3, 0, "", 0},
     };
     for (const Case& c : cases) {
@@ -170,7 +174,8 @@ TEST(EventIntake, FilterAndDispatch)
             EXPECT_EQ(2u, lines.size()) << trace.Dump();
             continue;
         }
-        ASSERT_EQ(3u, lines.size()) << trace.Dump();
+        // The handler's first line follows the callback's first line.
+        ASSERT_GE(lines.size(), 3u) << trace.Dump();
         EXPECT_NE(std::string::npos, lines[1].strText.find(c.strLine)) << trace.Dump();
         EXPECT_EQ(c.nLevel, lines[1].nLevel);
     }
@@ -283,9 +288,10 @@ TEST(Negotiation, EveryResultReachesThePhoneAfterTheControllerActed)
         uint32_t nReason = 515;
         h.Fire(CONF_A, 2706, c.param1, c.param2, c.bData ? &nReason : nullptr);
         const uint32_t nExpectedReason = c.bData ? 515 : 0;
-        EXPECT_EQ(c.bActed, trace.Contains("CAudioCtrl::HandleMsgNegotiateCodecCfm ==> result:" +
-                                           std::to_string(c.param1) + ", reason:" + std::to_string(nExpectedReason)))
-            << trace.Dump();
+        const std::string strActedLine =
+            c.param1 == 0 ? std::string("audio negotiate success!")
+                          : "iReason = " + std::to_string(nExpectedReason);
+        EXPECT_EQ(c.bActed, trace.Contains(strActedLine)) << trace.Dump();
         EXPECT_EQ(c.bActed, bActedBefore);
         std::vector<confhost::HostCommand> vecSent = h.Sent(PHONE_ID, AUDIO_CMD_ID_NEGOTIATE_RESULT);
         ASSERT_EQ(1u, vecSent.size());

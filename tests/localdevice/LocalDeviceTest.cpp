@@ -124,14 +124,27 @@ TEST(LocalMic, OpenRemembersTheOrderAndMayClearTheMute)
 }
 
 // Another participant's microphone is ordered through the remote path.
+// The SDK passes the order on with code 1 (open) or 2 (close); nothing is
+// remembered and the own microphone is untouched.
 TEST(LocalMic, OrdersForAnotherUserGoToTheRemotePath)
 {
-    ControllerHarness h;
-    PrepareConference(h);
-    TraceCapture trace;
-    h.Send(11002, 8, 1);
-    EXPECT_EQ(1u, trace.Find("CAudioCtrl::ActionRemoteMic ==> bOpen:1, userID:8").size()) << trace.Dump();
-    EXPECT_EQ(0, h.Ctrl().micprivilege);
+    for (bool bOpen : {true, false}) {
+        SCOPED_TRACE(bOpen ? "open" : "close");
+        ControllerHarness h;
+        PrepareConference(h);
+        h.Ctrl().operator_id = 3;
+        TraceCapture trace;
+        h.Send(11002, 8, bOpen ? 1 : 0);
+        EXPECT_EQ(2, trace.SingleLineLevel(bOpen ? "CAudioCtrl::ActionRemoteMic ==> open remote mic, user_id= 8"
+                                                 : "CAudioCtrl::ActionRemoteMic ==> close remote mic, user_id= 8"))
+            << trace.Dump();
+        EXPECT_EQ(std::vector<std::string>{bOpen ? "vako_conf_audio_notify_cmd(5,8,1)"
+                                                 : "vako_conf_audio_notify_cmd(5,8,2)"},
+                  h.SdkCalls());
+        EXPECT_EQ(0, h.Ctrl().micprivilege);
+        EXPECT_EQ(3u, h.Ctrl().operator_id);
+        EXPECT_TRUE(h.Sent(CONF_COM_IID_UIWND).empty());
+    }
 }
 
 // ---- the speaker ----

@@ -32,10 +32,11 @@ IComMgr* AsComponentMgr(confhost::ComMgr& comMgr)
     return reinterpret_cast<IComMgr*>(static_cast<confhost::IComMgr*>(&comMgr));
 }
 
-ControllerHarness::ControllerHarness()
+ControllerHarness::ControllerHarness(const std::wstring& wstrLanguagePath)
 {
     vako_sim_reset();
     PrepareProgramFolder();
+    m_ComMgr.OwnTextResourceMgr().SetLanguagePath(wstrLanguagePath);
     m_ComMgr.RegisterComponent(confhost::HOST_COM_IID_ATTENDEE, &m_Attendee);
     m_ComMgr.RegisterComponent(CONFMGR_ID, &m_ConfMgr);
     m_pCtrl.reset(new CAudioCtrl());

@@ -18,10 +18,13 @@ IComMgr* AsComponentMgr(confhost::ComMgr& comMgr);
 
 class ControllerHarness {
 public:
-    ControllerHarness();
+    // wstrLanguagePath: the host's language folder (trailing backslash), in
+    // which the controller finds its "Audio.elp".
+    explicit ControllerHarness(const std::wstring& wstrLanguagePath = std::wstring());
     ~ControllerHarness();
 
     CAudioCtrl& Ctrl() { return *m_pCtrl; }
+    const CAudioCtrl& Ctrl() const { return *m_pCtrl; }
     confhost::Attendee& Native() { return m_Attendee.m_Mgr.m_Native; }
 
     // A command from the conference manager, through the host.
