@@ -72,6 +72,20 @@ int AcceptedCalls(const Step& step, const StepRecord& record, const char* pszEnt
     return step.failures.count(pszEntry) != 0 ? 0 : CallsOf(record, pszEntry);
 }
 
+// The order names a conference other than the active one: the microphone
+// counts as closed there, whatever the SDK did.
+bool NamesAnotherConference(const HostOrder* pOrder, const Snapshot& before)
+{
+    return pOrder != nullptr &&
+           (pOrder->nCmdID == CMD_NOTICE_CONF_HANDLE || pOrder->nCmdID == CMD_SWITCH_CONF_HANDLE) &&
+           pOrder->w.nValue != 0 && pOrder->w.nValue != before.nActive;
+}
+
+bool CloseRefused(const Step& step, const StepRecord& record)
+{
+    return step.failures.count(ENTRY_CLOSE_MIC) != 0 && CallsOf(record, ENTRY_CLOSE_MIC) > 0;
+}
+
 } // namespace
 
 const char* InvariantName(Invariant invariant)
@@ -80,6 +94,7 @@ const char* InvariantName(Invariant invariant)
         "no crash or hang",
         "the microphone opens only on a success result",
         "a microphone withdrawn while its opening was pending is not left open",
+        "a microphone whose close the SDK refused still counts as open",
         "nothing is sent to the SDK for a conference never loaded",
         "config.ini is a valid profile naming enumerated devices",
         "the controller can be deleted at any point, also with an event in flight",
@@ -138,6 +153,8 @@ std::string Checker::Check(const Step& step, const StepRecord& record, const Sna
         if (step.kind != Step::DELETE_CONTROLLER && before.bValid)
             Count(OPEN_ONLY_ON_SUCCESS, CheckOpenOnlyOnSuccess(step, record, before, after), strFailure);
         Count(WITHDRAWN_NOT_LEFT_OPEN, CheckWithdrawnNotLeftOpen(step, record, before, after), strFailure);
+        if (step.kind != Step::DELETE_CONTROLLER && before.bValid)
+            Count(REFUSED_CLOSE_KEEPS_OPEN, CheckRefusedCloseKeepsOpen(step, record, before, after), strFailure);
         std::ostringstream text;
         if (after.nActive != nModelActive)
             text << "the controller's active conference is " << after.nActive << ", the run's " << nModelActive;
@@ -169,9 +186,7 @@ Checker::Result Checker::CheckOpenOnlyOnSuccess(const Step& step, const StepReco
     if (bSuccess)
         return Result();
     const HostOrder* pOrder = OrderOf(step);
-    const bool bNamedAnother = pOrder != nullptr &&
-                               (pOrder->nCmdID == CMD_NOTICE_CONF_HANDLE || pOrder->nCmdID == CMD_SWITCH_CONF_HANDLE) &&
-                               pOrder->w.nValue != 0 && pOrder->w.nValue != before.nActive;
+    const bool bNamedAnother = NamesAnotherConference(pOrder, before);
     if (before.nMicStatus == MIC_CLOSED)
         text << "the microphone became open with no success result of the open-microphone event in the step";
     else if (bNamedAnother)
@@ -219,8 +234,7 @@ Checker::Result Checker::CheckWithdrawnNotLeftOpen(const Step& step, const StepR
     if (m_Pending.state == PendingOpen::PENDING && m_Pending.bWithdrawn && bSureSuccess && nAccepted == 0 &&
         !bHostOpen && (pOrder == nullptr || !MayTouchPrivilege(pOrder->nCmdID)) && after.nMicStatus == MIC_OPENED &&
         after.nMicPrivilege == 0) {
-        const bool bCloseRefused = step.failures.count(ENTRY_CLOSE_MIC) != 0 && CallsOf(record, ENTRY_CLOSE_MIC) > 0;
-        if (!bCloseRefused)
+        if (!CloseRefused(step, record))
             result = "the success result of an opening whose privilege was withdrawn while it was pending left the "
                      "microphone open with micprivilege 0";
     }
@@ -247,6 +261,28 @@ Checker::Result Checker::CheckWithdrawnNotLeftOpen(const Step& step, const StepR
             m_Pending.bWithdrawn = true;
     }
     return result;
+}
+
+// The SDK holds the microphone open when it reported it opened, or when it
+// was counted open, and then refused to close it: it must still count as
+// open, whoever tried to close it (the success result of a withdrawn
+// opening included).
+Checker::Result Checker::CheckRefusedCloseKeepsOpen(const Step& step, const StepRecord& record,
+                                                    const Snapshot& before, const Snapshot& after) const
+{
+    const HostOrder* pOrder = OrderOf(step);
+    if (!CloseRefused(step, record) || NamesAnotherConference(pOrder, before) || after.nMicStatus == MIC_OPENED)
+        return Result();
+    bool bSureSuccess = false;
+    for (const SdkEvent& event : record.delivered) {
+        if (event.param1 == 0 && IsOpenResult(event, before.nActive) && before.nActive == after.nActive)
+            bSureSuccess = true;
+    }
+    if (before.nMicStatus == MIC_OPENED)
+        return "the microphone counted as open, its close was refused, yet it counts as closed";
+    if (bSureSuccess)
+        return "the SDK reported the microphone opened and then refused to close it, yet it counts as closed";
+    return Result();
 }
 
 // Every call that names a conference names one that the SDK loaded the

@@ -16,6 +16,7 @@ enum Invariant {
     NO_CRASH_OR_HANG,
     OPEN_ONLY_ON_SUCCESS,     // the microphone opens only on a success result
     WITHDRAWN_NOT_LEFT_OPEN,  // a microphone withdrawn while pending is not left open by its result
+    REFUSED_CLOSE_KEEPS_OPEN, // a microphone whose close the SDK refused still counts as open
     LOADED_CONFERENCES_ONLY,  // nothing is sent to the SDK for a conference never loaded
     VALID_CONFIG_FILE,        // "config.ini" is a valid profile naming enumerated devices
     DELETION_AT_ANY_POINT,    // the controller can be deleted, also with an event in flight
@@ -68,6 +69,8 @@ private:
                                   const Snapshot& after) const;
     Result CheckWithdrawnNotLeftOpen(const Step& step, const StepRecord& record, const Snapshot& before,
                                      const Snapshot& after);
+    Result CheckRefusedCloseKeepsOpen(const Step& step, const StepRecord& record, const Snapshot& before,
+                                      const Snapshot& after) const;
     Result CheckLoadedConferencesOnly(const Step& step, const StepRecord& record);
     Result CheckConfigFile() const;
     Result CheckHostRecords(const StepRecord& record) const;

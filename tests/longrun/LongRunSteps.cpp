@@ -448,7 +448,7 @@ StepGenerator::StepGenerator(uint64_t nSeed) : m_random(nSeed) {}
 Step StepGenerator::Next(uint32_t nActive)
 {
     if (m_queue.empty()) {
-        if (m_random.Percent(3))
+        if (m_random.Percent(5))
             QueueSequence(nActive);
     }
     Step step;
@@ -497,8 +497,8 @@ Step StepGenerator::NewStep(uint32_t nActive)
 }
 
 // Short sequences that reach states a uniform draw rarely reaches: a
-// conference joined with its audio and microphone open, and a microphone
-// whose privilege is withdrawn while its opening is pending.
+// conference joined with its audio started and its microphone open, and a
+// microphone whose privilege is withdrawn while its opening is pending.
 void StepGenerator::QueueSequence(uint32_t nActive)
 {
     auto hostStep = [](HostOrder order) {
@@ -513,32 +513,33 @@ void StepGenerator::QueueSequence(uint32_t nActive)
         step.event = event;
         return std::make_pair(step, true);
     };
-    if (m_random.Percent(60)) {
+    const bool bWithdrawal = m_random.Percent(50);
+    if (!bWithdrawal || m_random.Percent(50)) {
         const uint32_t h = m_random.Pick<uint32_t>({CONF_MAIN, CONF_MAIN, CONF_SUB, CONF_THIRD});
         m_queue.push_back(hostStep(Order(m_random.Percent(70) ? 6051 : 6052, Value(h), Value(1))));
-        m_queue.push_back(hostStep(Order(1031, Arg{Arg::READY_TEXT, m_random.Pick<uint32_t>({0, 1, 2, 4})})));
+        m_queue.push_back(hostStep(Order(1031, Arg{Arg::READY_TEXT, m_random.Pick<uint32_t>({0, 0, 1, 2, 4})})));
         m_queue.push_back(eventStep(Event(2708, 4)));
-        m_queue.push_back(eventStep(Event(2712, 0)));
-        return;
     }
-    m_queue.push_back(hostStep(m_random.Percent(50) ? Order(11024) : Order(11002, Value(USER_SELF), Value(1))));
-    switch (m_random.Below(4)) {
-    case 0:
-        m_queue.push_back(hostStep(Order(6093, Value(1), Value(0))));
-        break;
-    case 1: {
-        SdkEvent order = Event(2707, 2);
-        order.bRecord = true;
-        order.nRecord = USER_PEER;
-        m_queue.push_back(eventStep(order));
-        break;
-    }
-    case 2:
-        m_queue.push_back(hostStep(Order(11002, Value(USER_SELF), Value(0))));
-        break;
-    default:
-        m_queue.push_back(hostStep(Order(14005, Value(USER_PEER), Value(USER_SELF))));
-        break;
+    if (bWithdrawal) {
+        m_queue.push_back(hostStep(m_random.Percent(70) ? Order(11002, Value(USER_SELF), Value(1)) : Order(11024)));
+        switch (m_random.Below(4)) {
+        case 0:
+            m_queue.push_back(hostStep(Order(6093, Value(1), Value(0))));
+            break;
+        case 1: {
+            SdkEvent order = Event(2707, 2);
+            order.bRecord = true;
+            order.nRecord = USER_PEER;
+            m_queue.push_back(eventStep(order));
+            break;
+        }
+        case 2:
+            m_queue.push_back(hostStep(Order(11002, Value(USER_SELF), Value(0))));
+            break;
+        default:
+            m_queue.push_back(hostStep(Order(14005, Value(USER_PEER), Value(USER_SELF))));
+            break;
+        }
     }
     m_queue.push_back(eventStep(Event(2712, 0)));
 }
