@@ -51,15 +51,19 @@ void CAudioCtrl::OnNoticeConfHandle(unsigned int confHandle, bool bIsSubConf)
     m_nMicOpensPending = 0;
     m_bMicOpenWithdrawn = false;
     bSubConf = bIsSubConf;
-    m_AudioSDK.m_confHandle = confHandle;
 
     auto itStatus = m_mapConfAudioStatus.find(confHandle);
     if (itStatus == m_mapConfAudioStatus.end()) {
         TRACE_INF("CAudioCtrl::OnNoticeConfHandle ==> first join the conference, confhandle:" << confHandle);
-        if (!m_AudioSDK.LoadComponent()) {
-            // The still-active conference keeps the SDK's calls.
+        // Loaded through a binding of its own: until the conference is
+        // loaded, the SDK's calls (an event's among them) go to the
+        // still-active conference, and a failed load leaves them there.
+        CAudioSDK loader(m_AudioSDK);
+        loader.m_confHandle = confHandle;
+        if (!loader.LoadComponent()) {
             m_AudioSDK.m_confHandle = ActiveconfHandle;
         } else {
+            m_AudioSDK.m_confHandle = confHandle;
             m_AudioSDK.RegesterCallback();
             ConfAudioStatus* pStatus = new ConfAudioStatus();
             m_mapConfAudioStatus[confHandle] = pStatus;
@@ -67,6 +71,7 @@ void CAudioCtrl::OnNoticeConfHandle(unsigned int confHandle, bool bIsSubConf)
             ActiveconfHandle = confHandle;
         }
     } else {
+        m_AudioSDK.m_confHandle = confHandle;
         RestoreMicPrivilege();
         LoadConfStatus(*itStatus->second);
         ActiveconfHandle = confHandle;

@@ -57,7 +57,8 @@ void CAudioCtrl::HandleMsgNegotiateCodecCfm(uint32_t nResult, uint32_t nReason)
 }
 
 // The only place where the microphone becomes open. A success whose
-// privilege was withdrawn while it was pending closes the microphone again.
+// privilege was withdrawn while it was pending closes the microphone again
+// at once (it stays counted open only when the SDK refuses that close).
 // A refusal for too many open microphones is told to whoever ordered the
 // opening; any other refusal keeps the order for a later result.
 void CAudioCtrl::HandleMsgOpenMicResult(uint32_t nResult)
@@ -67,14 +68,15 @@ void CAudioCtrl::HandleMsgOpenMicResult(uint32_t nResult)
                   "\xC2\xF3\xBF\xCB\xB7\xE7\xD2\xD1\xB4\xA6\xD3\xDA\xB4\xF2\xBF\xAA\xD7\xB4\xCC\xAC\xA3\xA1");
     const bool bWithdrawn = TakeMicOpenWithdrawn();
     if (nResult == 0) {
+        // The SDK holds the microphone open now: it counts as open until a
+        // close succeeds.
+        micCurrentStatus = LOCAL_DEVICE_OPENED;
         if (bWithdrawn) {
             TRACE_WARN("CAudioCtrl::HandleMsgOpenMicResult ==> mic privilege withdrawn while opening, close mic");
             CloseLocalMic();
-        } else {
-            micCurrentStatus = LOCAL_DEVICE_OPENED;
+        } else if (m_bMicMuted) {
             // A mute chosen while the microphone was closed takes effect now.
-            if (m_bMicMuted)
-                MuteAudioDevice(true, AUDIO_DEVICE_MIC);
+            MuteAudioDevice(true, AUDIO_DEVICE_MIC);
         }
         operator_id = 0;
     } else {

@@ -51,13 +51,13 @@ void PrintCommands(const confhost::ComMgr& comMgr)
                cmd.pData, cmd.nDataLen);
 }
 
-void RunController(confhost::ComponentLibrary& library, const std::wstring& wstrExeDir)
+void RunController(confhost::ComponentLibrary& library)
 {
     confhost::ComMgr comMgr;
     confhost::AttendeeComponent attendee;
     attendee.m_Mgr.m_Native.m_nUserID = 1001;
     comMgr.RegisterComponent(confhost::HOST_COM_IID_ATTENDEE, &attendee);
-    comMgr.OwnTextResourceMgr().SetLanguagePath(wstrExeDir + L"language\\en-US\\");
+    comMgr.OwnTextResourceMgr().SetLanguagePath(demo::WriteLanguageFolder());
 
     confhost::ComCreateInfo createInfo = {};
     createInfo.pIComMgr = &comMgr;
@@ -88,7 +88,7 @@ bool RunComponent(const std::wstring& wstrExeDir)
         bLoaded = library.Load(wstrExeDir + L"Amblex.dll");
         if (bLoaded) {
             DescribeComponent(library);
-            RunController(library, wstrExeDir);
+            RunController(library);
         } else {
             printf("Amblex.dll could not be loaded from %ls\n", wstrExeDir.c_str());
         }

@@ -3,7 +3,6 @@
 
 #include <windows.h>
 #include <cstdio>
-#include <cwchar>
 
 namespace demo {
 
@@ -25,17 +24,27 @@ void EnsureDefaultConfig(const std::wstring& wstrExeDir)
     }
     // UTF-16LE with a byte-order mark, as an installed client's: the
     // profile functions then keep device names outside the ANSI code page.
-    static const wchar_t s_wszDefault[] = L"\xFEFF[Audio]\r\n";
-    FILE* pFile = _wfopen(wstrPath.c_str(), L"wb");
-    if (pFile == nullptr ||
-        fwrite(s_wszDefault, sizeof(wchar_t), wcslen(s_wszDefault), pFile) != wcslen(s_wszDefault)) {
+    if (!WriteUtf16File(wstrPath, L"[Audio]\r\n")) {
         printf("config.ini: could not be written beside the demo\n");
-        if (pFile != nullptr)
-            fclose(pFile);
         return;
     }
-    fclose(pFile);
     printf("config.ini: wrote a default one (UTF-16LE) with an empty [Audio] section\n");
+}
+
+std::wstring WriteLanguageFolder()
+{
+    wchar_t wszTemp[MAX_PATH] = {0};
+    GetTempPathW(MAX_PATH, wszTemp);
+    const std::wstring wstrFolder = std::wstring(wszTemp) + L"AmblexDemo_language\\";
+    CreateDirectoryW(wstrFolder.c_str(), nullptr);
+    const bool bWritten = WriteUtf16File(wstrFolder + L"Audio.elp",
+                                         L"[ConfAudioDUI_Text]\r\n"
+                                         L"strVoiceUserReachMax=The conference has as many voice users as it may\r\n"
+                                         L"strNegotiateFaliled=The audio could not be negotiated\r\n"
+                                         L"strStopPrivateVChat=The private voice chat has ended\r\n");
+    printf("Audio.elp: %s in the host's language folder %ls\n", bWritten ? "written" : "could not be written",
+           wstrFolder.c_str());
+    return wstrFolder;
 }
 
 void PrintConfig(const std::wstring& wstrExeDir)

@@ -20,6 +20,16 @@ bool FileExists(const std::wstring& wstrPath)
     return GetFileAttributesW(wstrPath.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+bool WriteUtf16File(const std::wstring& wstrPath, const std::wstring& wstrText)
+{
+    FILE* pFile = _wfopen(wstrPath.c_str(), L"wb");
+    if (pFile == nullptr)
+        return false;
+    const std::wstring wstrBytes = L"\xFEFF" + wstrText;
+    const bool bWritten = fwrite(wstrBytes.data(), sizeof(wchar_t), wstrBytes.size(), pFile) == wstrBytes.size();
+    return fclose(pFile) == 0 && bWritten;
+}
+
 void PrintFile(const std::wstring& wstrPath, const char* pszMissing)
 {
     FILE* pFile = _wfopen(wstrPath.c_str(), L"rb");

@@ -131,6 +131,21 @@ void UnknownCommand(confhost::ComMgr& comMgr)
     Send(comMgr, UNKNOWN_CMD_ID, 0, 0);
 }
 
+// The records the host copied from a status report or a negotiation result.
+void PrintRecord(const confhost::HostCommand& cmd)
+{
+    if (cmd.vecRecord.empty())
+        return;
+    if (cmd.nCmdID == confhost::HOST_CMD_USER_AUDIO_STATUS) {
+        const confhost::HostUserAudioStatus status = cmd.UserAudioStatus();
+        printf(", user %u microphone %u (0 none, 1 closed, 2 open)", status.nUserID, status.nStatus);
+    } else if (cmd.nCmdID == confhost::HOST_CMD_NEGOTIATE_RESULT ||
+               cmd.nCmdID == confhost::HOST_CMD_MGWVA_NEGOTIATE_RESULT) {
+        const confhost::HostNegotiateResult result = cmd.NegotiateResult();
+        printf(", result %u, second parameter %u, reason %u", result.nResult, result.nParam2, result.nReason);
+    }
+}
+
 } // namespace
 
 void PrintComponentCommands(const confhost::ComMgr& comMgr)
@@ -143,6 +158,7 @@ void PrintComponentCommands(const confhost::ComMgr& comMgr)
                static_cast<long>(cmd.lParam), cmd.nDataLen);
         if (!cmd.wstrText.empty())
             printf(", text \"%ls\"", cmd.wstrText.c_str());
+        PrintRecord(cmd);
         printf("\n");
     }
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -324,9 +325,11 @@ TEST(Switching, FirstJoinLoadsRegistersAndKeepsARecord)
     EXPECT_FALSE(h.Ctrl().m_bNegotiated);
     EXPECT_FALSE(h.Ctrl().m_bMicClosedByMuteAll);
     EXPECT_TRUE(h.Ctrl().bSubConf);
+    // The binding the load went through goes when the load is done.
     const std::vector<std::string> vecLines = {
         "CAudioCtrl::OnNoticeConfHandle ==> begin, confHandle=5, ActiveconfHandle:0",
         "CAudioCtrl::OnNoticeConfHandle ==> first join the conference, confhandle:5",
+        "CAudioSDK::~CAudioSDK",
         "CAudioCtrl::OnNoticeConfHandle ==> end ,ActiveconfHandle=5",
     };
     EXPECT_EQ(vecLines, Messages(trace)) << trace.Dump();
@@ -360,6 +363,38 @@ TEST(Switching, FailedLoadLeavesTheActiveConferenceAndIsTriedAgain)
     h.Send(6051, CONF_B);
     EXPECT_EQ(CONF_B, h.Ctrl().ActiveconfHandle);
     EXPECT_EQ(1u, h.Ctrl().m_mapConfAudioStatus.count(CONF_B));
+}
+
+// While the host names a new conference and the SDK loads the component
+// into it, an event of the active conference handled on the SDK's thread
+// still calls the SDK for the active conference; when the load fails, no
+// call but the load itself ever went to the new one.
+TEST(Switching, EventsDuringALoadCallTheActiveConference)
+{
+    for (int32_t nLoadResult : {1408, 0}) {
+        SCOPED_TRACE(nLoadResult == 0 ? "load succeeds" : "load fails");
+        ControllerHarness h;
+        SetSimDevices(0, {"Mic A"}, 21);
+        h.Send(6051, CONF_A);
+        vako_sim_set_result("vako_conf_load_component", nLoadResult);
+        vako_sim_hold_entry("vako_conf_load_component");
+        h.ClearLogs();
+        std::thread host([&h] { h.Send(6051, CONF_B); });
+        ASSERT_EQ(0, vako_sim_wait_held("vako_conf_load_component", VAKO_SIM_WAIT_DEFAULT));
+        const int nFirstEventCall = vako_sim_total_calls();
+        EXPECT_EQ(0, vako_sim_fire_event_on_thread(CONF_A, 2712, 1416, 0, nullptr, 0));
+        const int nLastEventCall = vako_sim_total_calls();
+        vako_sim_release_entry("vako_conf_load_component");
+        host.join();
+        ASSERT_GT(nLastEventCall, nFirstEventCall) << "the event asked the SDK something";
+        for (int nCall = nFirstEventCall; nCall < nLastEventCall; ++nCall) {
+            uint32_t confHandle = 0;
+            char szLine[256] = {0};
+            vako_sim_get_call(nCall, szLine, sizeof(szLine), &confHandle);
+            EXPECT_EQ(CONF_A, confHandle) << szLine;
+        }
+        EXPECT_EQ(nLoadResult == 0 ? CONF_B : CONF_A, h.Ctrl().m_AudioSDK.m_confHandle);
+    }
 }
 
 // Handle 0 writes the first line only; the active conference named again

@@ -72,6 +72,21 @@ void ControllerHarness::Join(uint32_t confHandle, const char* pszReadyText)
     Send(1031, reinterpret_cast<WPARAM>(pszReadyText));
 }
 
+void ControllerHarness::StartConference(uint32_t confHandle, const char* pszReadyText, int32_t nOpenResult)
+{
+    SetSimDevices(0, {"Mic A"}, 21);
+    SetSimDevices(1, {"Speaker A"}, 31);
+    WriteConfig(L"[Audio]\r\nMic_Device=Mic A\r\nSpeaker_Device=Speaker A\r\n");
+    Native().m_nUserID = HARNESS_USER_ID;
+    Send(6051, confHandle);
+    Fire(confHandle, 2708, 4);
+    Send(1031, reinterpret_cast<WPARAM>(pszReadyText));
+    if (m_pCtrl->mix_method == 2)
+        Fire(confHandle, 2706, 0, 0);
+    Fire(confHandle, 2712, static_cast<uint32_t>(nOpenResult));
+    ClearLogs();
+}
+
 std::vector<std::wstring> ControllerHarness::SettingsAsked() const
 {
     std::vector<std::wstring> vecNames;

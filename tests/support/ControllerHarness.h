@@ -16,6 +16,9 @@
 // on the positions of the operations.
 IComMgr* AsComponentMgr(confhost::ComMgr& comMgr);
 
+// The local user in the conferences that StartConference starts.
+const unsigned int HARNESS_USER_ID = 7;
+
 class ControllerHarness {
 public:
     // wstrLanguagePath: the host's language folder (trailing backslash), in
@@ -36,6 +39,13 @@ public:
     // Names the conference, sends the ready text and, for the ready text's
     // conference type 0, so starts its audio.
     void Join(uint32_t confHandle, const char* pszReadyText);
+    // A conference whose audio runs on one microphone "Mic A" (id 21) and
+    // one speaker "Speaker A" (id 31), both named in "config.ini", for the
+    // local user HARNESS_USER_ID: named, its pool reported (4 microphones),
+    // joined with the ready text (conference type 0), and for mixing
+    // method 2 its codec negotiated; the SDK then answers the microphone's
+    // opening with nOpenResult. The logs are cleared afterwards.
+    void StartConference(uint32_t confHandle, const char* pszReadyText, int32_t nOpenResult = 0);
 
     // The names of the settings asked of the conference manager (6139).
     std::vector<std::wstring> SettingsAsked() const;
