@@ -358,10 +358,15 @@ std::string Checker::Summary() const
 {
     std::ostringstream text;
     text << Total() << " invariant checks:";
-    for (int i = 0; i < INVARIANT_COUNT; ++i)
-        text << "\n  " << m_nChecks[i] << "  " << InvariantName(static_cast<Invariant>(i));
-    text << "\n  reached: the microphone open after " << m_nStepsMicOpen << " steps, " << m_nWithdrawnResultsJudged
-         << " success results of withdrawn openings judged";
+    for (int i = 0; i < INVARIANT_COUNT; ++i) {
+        if (m_nChecks[i] != 0)
+            text << "\n  " << m_nChecks[i] << "  " << InvariantName(static_cast<Invariant>(i));
+        else
+            text << "\n  -  " << InvariantName(static_cast<Invariant>(i)) << " (not checked on this controller)";
+    }
+    if (m_nChecks[OPEN_ONLY_ON_SUCCESS] != 0)
+        text << "\n  reached: the microphone open after " << m_nStepsMicOpen << " steps, "
+             << m_nWithdrawnResultsJudged << " success results of withdrawn openings judged";
     return text.str();
 }
 
