@@ -281,8 +281,11 @@ void Driver::DeleteAndCreate(const Step& step, StepRecord& record)
         Await(nTicket, step.event, record);
         break;
     }
-    case Deletion::IN_FLIGHT:
-        DeleteInFlight(step.event, record);
+    case Deletion::IN_HOST_CALL:
+        DeleteInHostCall(step.event, record);
+        break;
+    case Deletion::IN_SDK_CALL:
+        DeleteInSdkCall(step.event, record);
         break;
     case Deletion::INSIDE_HANDLER:
         DeleteInsideHandler(step.event, record);
@@ -293,10 +296,9 @@ void Driver::DeleteAndCreate(const Step& step, StepRecord& record)
         record.problems.emplace_back(DELETION_AT_ANY_POINT, "no new controller could be made after the deletion");
 }
 
-// The event's handler is held inside the host (its forwarding of 2711)
-// while the host deletes the controller on another thread; the handler is
-// let go once the deletion waits for it.
-void Driver::DeleteInFlight(const SdkEvent& event, StepRecord& record)
+// The event's handler waits for the host's answer (its forwarding of 2711)
+// while the host deletes the controller on another thread.
+void Driver::DeleteInHostCall(const SdkEvent& event, StepRecord& record)
 {
     ScopedEvent entered;
     ScopedEvent release;
@@ -305,23 +307,43 @@ void Driver::DeleteInFlight(const SdkEvent& event, StepRecord& record)
         WaitForSingleObject(release.h, EVENT_TIME_LIMIT_MS);
         return 0;
     });
+    HandlerHold hold;
+    hold.waitEntered = [&] { return WaitForSingleObject(entered.h, HANDLER_TIME_LIMIT_MS) == WAIT_OBJECT_0; };
+    hold.release = [&] { SetEvent(release.h); };
+    DeleteInFlight(event, hold, record);
+    m_Host.comMgr.ClearAnswers();
+}
+
+// The event's handler (of 2702) waits inside its first SDK call, the count
+// of input devices, while the host deletes the controller.
+void Driver::DeleteInSdkCall(const SdkEvent& event, StepRecord& record)
+{
+    vako_sim_hold_entry(ENTRY_INPUT_DEVICE_COUNT);
+    HandlerHold hold;
+    hold.waitEntered = [] { return vako_sim_wait_held(ENTRY_INPUT_DEVICE_COUNT, HANDLER_TIME_LIMIT_MS) == 0; };
+    hold.release = [] { vako_sim_release_entry(ENTRY_INPUT_DEVICE_COUNT); };
+    DeleteInFlight(event, hold, record);
+}
+
+// The handler is let go once the deletion waits for it.
+void Driver::DeleteInFlight(const SdkEvent& event, const HandlerHold& hold, StepRecord& record)
+{
     const int nTicket = Post(event);
-    if (nTicket == 0 || WaitForSingleObject(entered.h, HANDLER_TIME_LIMIT_MS) != WAIT_OBJECT_0) {
+    if (nTicket == 0 || !hold.waitEntered()) {
         if (nTicket != 0)
-            record.problems.emplace_back(DELETION_AT_ANY_POINT,
-                                         "event 2711 of the active conference did not reach the host");
-        SetEvent(release.h);
+            record.problems.emplace_back(DELETION_AT_ANY_POINT, "the handler of event " +
+                                                                    std::to_string(event.msgId) +
+                                                                    " of the active conference never reached the hold");
+        hold.release();
         Await(nTicket, event, record);
-        m_Host.comMgr.ClearAnswers();
         m_Subject.Delete();
         return;
     }
     std::thread deleter([this] { m_Subject.Delete(); });
     const bool bWaited = WaitForTraceLine(m_Trace, "waiting for SDK events in flight", DELETION_WAIT_LIMIT_MS);
-    SetEvent(release.h);
+    hold.release();
     deleter.join();
     Await(nTicket, event, record);
-    m_Host.comMgr.ClearAnswers();
     if (!bWaited)
         record.problems.emplace_back(DELETION_AT_ANY_POINT, "the deletion did not wait for the event in flight");
     if (m_Trace.Contains("the controller stays allocated"))

@@ -7,6 +7,7 @@
 #include "LongRunSubjects.h"
 #include "TestSupport.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,12 @@ struct StepRecord {
     std::vector<std::pair<Invariant, std::string>> problems;
 };
 
+// What keeps an event's handler in flight until the run lets it go on.
+struct HandlerHold {
+    std::function<bool()> waitEntered; // false when the handler did not reach the hold in time
+    std::function<void()> release;
+};
+
 class Driver {
 public:
     Driver(HostSide& host, Subject& subject, const TraceCapture& trace, ScopedOemFile& oemFile);
@@ -46,7 +53,9 @@ private:
     int Post(const SdkEvent& event);
     void Await(int nTicket, const SdkEvent& event, StepRecord& record);
     void DeleteAndCreate(const Step& step, StepRecord& record);
-    void DeleteInFlight(const SdkEvent& event, StepRecord& record);
+    void DeleteInHostCall(const SdkEvent& event, StepRecord& record);
+    void DeleteInSdkCall(const SdkEvent& event, StepRecord& record);
+    void DeleteInFlight(const SdkEvent& event, const HandlerHold& hold, StepRecord& record);
     void DeleteInsideHandler(const SdkEvent& event, StepRecord& record);
     void CheckNothingAnswers(StepRecord& record);
     void Collect(const Step& step, int nFirstCall, StepRecord& record);

@@ -425,9 +425,10 @@ std::string Describe(const Step& step)
         break;
     case Step::DELETE_CONTROLLER:
         text << "delete the controller "
-             << (step.deletion == Deletion::PLAIN       ? "with "
-                 : step.deletion == Deletion::IN_FLIGHT ? "while handling "
-                                                        : "from inside the handler of ");
+             << (step.deletion == Deletion::PLAIN            ? "with "
+                 : step.deletion == Deletion::IN_HOST_CALL   ? "while the host holds the handler of "
+                 : step.deletion == Deletion::IN_SDK_CALL    ? "while the SDK holds the handler of "
+                                                             : "from inside the handler of ");
         DescribeEvent(text, step.event);
         break;
     }
@@ -486,11 +487,21 @@ Step StepGenerator::NewStep(uint32_t nActive)
     if (step.kind == Step::SETTINGS)
         step.settings = Settings(m_random);
     if (step.kind == Step::DELETE_CONTROLLER) {
-        step.deletion = m_random.Pick<Deletion>(
-            {Deletion::PLAIN, Deletion::PLAIN, Deletion::IN_FLIGHT, Deletion::IN_FLIGHT, Deletion::INSIDE_HANDLER});
-        // The held and the deleting handlers forward 2711 to the host.
-        step.event = step.deletion == Deletion::PLAIN ? PickWeighted(m_random, EventTable())(m_random)
-                                                      : Event(EVENT_MGWVA_NEGOTIATE);
+        step.deletion = m_random.Pick<Deletion>({Deletion::PLAIN, Deletion::PLAIN, Deletion::IN_HOST_CALL,
+                                                 Deletion::IN_SDK_CALL, Deletion::INSIDE_HANDLER});
+        // The handler of 2711 forwards it to the host; that of 2702 first
+        // counts the devices.
+        switch (step.deletion) {
+        case Deletion::PLAIN:
+            step.event = PickWeighted(m_random, EventTable())(m_random);
+            break;
+        case Deletion::IN_SDK_CALL:
+            step.event = Event(EVENT_DEVICE_CHANGE);
+            break;
+        default:
+            step.event = Event(EVENT_MGWVA_NEGOTIATE);
+            break;
+        }
         step.event.confHandle = nActive;
     }
     return step;

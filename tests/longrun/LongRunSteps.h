@@ -45,6 +45,7 @@ const uint32_t CMD_OPEN_MIC = 11024;
 const uint32_t CMD_USER_AUDIO_STATUS = 6144;
 const uint32_t CMD_MGWVA_NEGOTIATE_RESULT = 11017;
 const uint32_t CMD_NEGOTIATE_RESULT = 11018;
+const uint32_t EVENT_DEVICE_CHANGE = 2702;
 const uint32_t EVENT_MGWVA_NEGOTIATE = 2711;
 const uint32_t EVENT_OPEN_MIC_RESULT = 2712;
 
@@ -54,6 +55,7 @@ const char* const ENTRY_LOAD_COMPONENT = "vako_conf_load_component";
 const char* const ENTRY_REGISTER_CALLBACK = "vako_conf_reg_component_callback";
 const char* const ENTRY_OPEN_MIC = "vako_conf_audio_open_mic";
 const char* const ENTRY_CLOSE_MIC = "vako_conf_audio_close_mic";
+const char* const ENTRY_INPUT_DEVICE_COUNT = "vako_conf_audio_get_inputdevicecount";
 
 // One argument of a host command: a plain value, or a pointer to something
 // that the run owns for the duration of the call.
@@ -103,7 +105,8 @@ struct HostSettings {
 
 enum class Deletion {
     PLAIN,          // with an event posted at the same moment
-    IN_FLIGHT,      // while an event is being handled on the SDK's thread
+    IN_HOST_CALL,   // while an event's handler waits for the host's answer on the SDK's thread
+    IN_SDK_CALL,    // while an event's handler waits inside an SDK call on the SDK's thread
     INSIDE_HANDLER, // by the host, in answer to a command that a handler sent
 };
 
