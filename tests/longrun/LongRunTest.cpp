@@ -116,6 +116,8 @@ std::string LongRun::Report(const std::string& strFailure, const TraceCapture& t
     for (const std::string& strStep : m_History)
         strReport += "\n    " + strStep;
     std::string strTrace = trace.Dump();
+    if (strTrace.empty())
+        strTrace = "(no line)";
     if (strTrace.size() > TRACE_SHOWN)
         strTrace = "...\n" + strTrace.substr(strTrace.size() - TRACE_SHOWN);
     return strReport + "\n  trace of the step:\n" + strTrace;
