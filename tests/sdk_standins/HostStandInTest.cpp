@@ -99,6 +99,40 @@ TEST_F(HostStandIn, RecordsArePreservedAfterTheCall)
     EXPECT_EQ(0u, Last().UserAudioStatus().nUserID);
 }
 
+// A controller that only counts the commands it is given.
+class CountingController : public ComponentView {
+public:
+    unsigned int GetComID() override { return AUDIO; }
+    ComInfo* GetComInfo() override { return nullptr; }
+    bool OnComEvent(unsigned int) override { return true; }
+    bool OnComEventEx(unsigned int, unsigned int) override { return true; }
+    int OnComCmd(unsigned int, unsigned int, WPARAM, LPARAM, void*, unsigned int) override { return ++m_nCommands; }
+    bool CreateCtrlView(ComCreateInfo*) override { return true; }
+    ComCreateInfo* GetComCreateInfo() override { return nullptr; }
+
+    int m_nCommands = 0;
+};
+
+// The ids whose records the host reads are commands to the host's side; sent
+// to a component's controller, their parameters are the controller's to
+// read, so plain numbers there are passed on untouched.
+TEST_F(HostStandIn, CommandsToAControllerAreNotReadAsRecords)
+{
+    CountingController controller;
+    m_ComMgr.RegisterController(AUDIO, &controller);
+    const unsigned int ids[] = {HOST_CMD_GET_CONFIG_VALUE,   HOST_CMD_USER_AUDIO_STATUS, HOST_CMD_NEGOTIATE_RESULT,
+                                HOST_CMD_MGWVA_NEGOTIATE_RESULT, HOST_CMD_GET_PRE_VOICE_TYPE, HOST_CMD_GET_CONF_FLAGS,
+                                HOST_CMD_SHOW_TIPS,          HOST_CMD_GET_AUDIO_PARAM_TEXT};
+    for (unsigned int nCmdID : ids) {
+        int nResult = m_ComMgr.SendComCmd(0x10000, AUDIO, nCmdID, 1, 1, nullptr, 4);
+        EXPECT_EQ(controller.m_nCommands, nResult) << nCmdID;
+        EXPECT_TRUE(Last().vecRecord.empty()) << nCmdID;
+        EXPECT_TRUE(Last().wstrText.empty()) << nCmdID;
+    }
+    EXPECT_EQ(8, controller.m_nCommands);
+    m_ComMgr.Unregister(AUDIO);
+}
+
 TEST_F(HostStandIn, QueriesAreAnsweredOnlyWithTheValuesGiven)
 {
     int nFlags = 0;

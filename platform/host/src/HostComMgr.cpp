@@ -118,7 +118,6 @@ int ComMgr::SendComCmd(unsigned int nSenderID, unsigned int nTargetID, unsigned 
     cmd.pData = pData;
     cmd.nDataLen = nDataLen;
     cmd.nThreadID = GetCurrentThreadId();
-    CopyPointedRecords(cmd);
 
     StampSource stampSource;
     ScriptedAnswer answer;
@@ -137,6 +136,11 @@ int ComMgr::SendComCmd(unsigned int nSenderID, unsigned int nTargetID, unsigned 
         if (itController != m_mapControllers.end())
             pController = itController->second;
     }
+    // Only commands to the host's own side carry the records it reads; what
+    // a command to a component's controller points to is the controller's.
+    bool bToController = (pController != nullptr && pComponent == nullptr);
+    if (!bToController)
+        CopyPointedRecords(cmd);
     if (stampSource)
         cmd.nStamp = stampSource();
     Log(cmd);
@@ -150,7 +154,7 @@ int ComMgr::SendComCmd(unsigned int nSenderID, unsigned int nTargetID, unsigned 
     else if (pController != nullptr)
         nResult = pController->OnComCmd(nSenderID, nCmdID, wParam, lParam, pData, nDataLen);
 
-    if (nCmdID == HOST_CMD_GET_AUDIO_PARAM_TEXT)
+    if (nCmdID == HOST_CMD_GET_AUDIO_PARAM_TEXT && !bToController)
         KeepAnswerText(cmd);
     return nResult;
 }
