@@ -117,10 +117,10 @@ public:
         Send(1031, reinterpret_cast<WPARAM>(s_szReady));
 
         HMODULE hSdk = GetModuleHandleW(L"vako_conf_sdk.dll");
-        m_pfnSetMicVolume =
-            reinterpret_cast<PFN_SetVolume>(GetProcAddress(hSdk, "vako_conf_audio_set_system_mic_volume"));
-        PFN_RegisterCallback pfnRegister =
-            reinterpret_cast<PFN_RegisterCallback>(GetProcAddress(hSdk, "vako_conf_reg_component_callback"));
+        m_pfnSetMicVolume = reinterpret_cast<PFN_SetVolume>(
+            reinterpret_cast<void*>(GetProcAddress(hSdk, "vako_conf_audio_set_system_mic_volume")));
+        PFN_RegisterCallback pfnRegister = reinterpret_cast<PFN_RegisterCallback>(
+            reinterpret_cast<void*>(GetProcAddress(hSdk, "vako_conf_reg_component_callback")));
         if (m_pfnSetMicVolume == nullptr || pfnRegister == nullptr)
             return false;
         pfnRegister(BARE_CONFERENCE, AUDIO_ID, BareCallback);

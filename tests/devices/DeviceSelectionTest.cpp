@@ -183,11 +183,12 @@ TEST(Lookups, ExactAndPickOther)
         EXPECT_EQ(c.nId, nId);
         EXPECT_EQ(c.pwszAfter, nDeviceType == 0 ? h.Ctrl().GetMicrophoneName() : h.Ctrl().GetSpeakerName());
         EXPECT_EQ(c.pwszInFile, ControllerHarness::ConfigValue(nDeviceType == 0 ? L"Mic_Device" : L"Speaker_Device"));
-        if (c.pwszAsked[0] == L'\0')
+        if (c.pwszAsked[0] == L'\0') {
             EXPECT_EQ(2, trace.SingleLineLevel("CAudioCtrl::CheckDeviceExist ==> device name is empty!"));
-        else if (!c.bFound)
+        } else if (!c.bFound) {
             EXPECT_EQ(2, trace.SingleLineLevel("CAudioCtrl::CheckDeviceExist ... not exit device, type: " +
                                                std::to_string(c.nType))) << trace.Dump();
+        }
     }
 }
 
@@ -279,8 +280,9 @@ TEST(Switching, InputDevice)
         EXPECT_EQ(c.nCloses, h.SdkCallsOf("vako_conf_audio_close_mic").size());
         std::vector<std::string> vecOpens = h.SdkCallsOf("vako_conf_audio_open_mic");
         EXPECT_EQ(c.nOpens, vecOpens.size());
-        if (!vecOpens.empty())
+        if (!vecOpens.empty()) {
             EXPECT_EQ("vako_conf_audio_open_mic(5," + std::to_string(c.nNewId) + ")", vecOpens[0]);
+        }
         EXPECT_EQ(c.nStatusAfter, h.Ctrl().micCurrentStatus);
         if (c.bSaved) {
             EXPECT_EQ(c.pwszNew, h.Ctrl().GetMicrophoneName());

@@ -106,10 +106,12 @@ TEST(EventIntake, EveryEventIsLoggedByNameBeforeAndAfter)
                   vecMessages.front());
         EXPECT_EQ(EventLine("===meeting=== DSCtrl = ", nId, c.pszName, c.confHandle, c.param1, c.param2),
                   vecMessages.back());
-        for (const TraceLine& line : trace.Lines())
-            if (line.strText.find("meeting===") != std::string::npos || line.strText.find("---meeting") !=
-                                                                             std::string::npos)
+        for (const TraceLine& line : trace.Lines()) {
+            if (line.strText.find("meeting===") != std::string::npos ||
+                line.strText.find("---meeting") != std::string::npos) {
                 EXPECT_NE(std::string::npos, line.strText.find("CAudioCtrl::AudioMsgCallBack("));
+            }
+        }
     }
 }
 

@@ -485,9 +485,10 @@ TEST(RemoteOrders, RefusedAndIgnoredCodes)
         FireOrder(h, c.nAction, true);
         // The callback's two lines, and the refusal.
         ASSERT_EQ(c.bRefusedLine ? 3u : 2u, trace.Lines().size()) << trace.Dump();
-        if (c.bRefusedLine)
+        if (c.bRefusedLine) {
             EXPECT_EQ(0, trace.SingleLineLevel("CAudioCtrl::HandleMsgRemoteActionInd ==> no such command:" +
                                                std::to_string(c.nAction)));
+        }
         EXPECT_TRUE(h.SdkCalls().empty());
         EXPECT_TRUE(h.m_ComMgr.Commands().empty());
         EXPECT_EQ(0, h.Ctrl().micprivilege);

@@ -314,8 +314,9 @@ TEST(OpenMicResult, ResultsAndWhomARefusalIsTold)
                                         std::to_string(c.nResult) + ", operator_id: " + std::to_string(c.nOperator)));
         EXPECT_EQ(c.nStatus, h.Ctrl().micCurrentStatus);
         EXPECT_EQ(c.nMuteCalls, h.SdkCallsOf("vako_conf_audio_mute_mic").size());
-        if (c.nMuteCalls > 0)
+        if (c.nMuteCalls > 0) {
             EXPECT_EQ("vako_conf_audio_mute_mic(5,1)", h.SdkCallsOf("vako_conf_audio_mute_mic")[0]);
+        }
         EXPECT_EQ(c.nOperatorAfter, h.Ctrl().operator_id);
         std::vector<confhost::HostCommand> vecOverMax = h.Sent(CONF_COM_IID_ATTENDEE, ATTENDEE_CMD_ID_MIC_OVER_MAX);
         ASSERT_EQ(c.nOverMaxToAttendee, vecOverMax.size());

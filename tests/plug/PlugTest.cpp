@@ -136,10 +136,11 @@ TEST(MicrophonePlug, ChoiceSaveOpenAndClose)
             << trace.Dump();
         EXPECT_EQ(2, trace.SingleLineLevel("CAudioCtrl::HandleMsgDeviceChangeInd ==> oldSpeakerNum: 1, "
                                            "newSpeakerNum: 1"));
-        if (!c.vecMics.empty())
+        if (!c.vecMics.empty()) {
             EXPECT_EQ(2, trace.SingleLineLevel(" CAudioCtrl::HandleMicrophoneHotPlugging ==>  micprivilege: " +
                                                std::to_string(c.nPrivilege) + ", current mic status:" +
                                                std::to_string(nStatusBefore)));
+        }
         EXPECT_EQ(c.bDefaultLine ? 2 : -1,
                   trace.SingleLineLevel("CAudioCtrl::HandleMsgDeviceChangeInd ==> current using device:" +
                                         ToUtf8(c.pwszUsed)));
@@ -231,8 +232,9 @@ TEST(SpeakerPlug, ChoiceSaveAndOpen)
         SetSimDevices(1, c.vecSpeakers, 31);
         TraceCapture trace;
         FireDeviceChange(h);
-        if (!c.strWishLine.empty())
+        if (!c.strWishLine.empty()) {
             EXPECT_EQ(2, trace.SingleLineLevel(c.strWishLine)) << trace.Dump();
+        }
         EXPECT_EQ(c.bDefaultLine ? 2 : -1,
                   trace.SingleLineLevel("CAudioCtrl::HandleSpeakerHotPlugging ==> current using device:Speaker A"));
         EXPECT_EQ(c.vecSpeakers.size(), h.Ctrl().m_ulSpeakerCount);

@@ -46,8 +46,9 @@ TEST(DoubleToStringTest, TheLocaleDoesNotChangeThePoint)
     snprintf(szPrinted, sizeof(szPrinted), "%.2f", 1.5);
     std::string strText = DoubleToString(1.5);
     setlocale(LC_NUMERIC, strSaved.c_str());
-    if (pszLocale != nullptr)
+    if (pszLocale != nullptr) {
         EXPECT_STREQ("1,50", szPrinted) << "the locale writes a comma";
+    }
     EXPECT_EQ("1.50", strText) << "locale " << (pszLocale != nullptr ? pszLocale : "(none)") << ", printf wrote "
                                << szPrinted;
 }
