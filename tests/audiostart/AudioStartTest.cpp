@@ -18,7 +18,6 @@
 
 namespace {
 
-const uint32_t CONF_A = 5;
 const int PARAM_SIZE = 952;
 
 // The record's fields by their byte positions, as the SDK reads them.
@@ -50,7 +49,6 @@ private:
     int m_nSize = 0;
 };
 
-const char* const MIX1_READY = "1,1,4,0,20,16,8,0,0";
 const char* const MIX2_READY = "2,1,4,0,30,8,6,0,0";
 
 std::string ReadFileText(const std::wstring& wstrPath)

@@ -16,8 +16,6 @@
 
 namespace {
 
-const uint32_t CONF_A = 5;
-const uint32_t CONF_B = 6;
 const unsigned int CLASSROOM_FLAG = 0x40;
 
 // The members the ready text sets, in its order.

@@ -13,7 +13,6 @@
 
 namespace {
 
-const uint32_t CONF_A = 5;
 const wchar_t* const ABSENT = L"<absent>";
 
 std::wstring ConfigBody(const wchar_t* pwszMic, const wchar_t* pwszSpeaker)

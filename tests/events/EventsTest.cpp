@@ -18,8 +18,6 @@
 
 namespace {
 
-const uint32_t CONF_A = 5;
-const uint32_t CONF_B = 6;
 const unsigned int PHONE_ID = 0x200000;
 
 // The messages of the lines, in the order written.

@@ -13,7 +13,6 @@
 
 namespace {
 
-const uint32_t CONF_A = 5;
 const unsigned int ME = 7;
 
 // A conference whose devices are initialised and whose microphone pool is

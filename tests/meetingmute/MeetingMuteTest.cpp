@@ -14,13 +14,9 @@
 
 namespace {
 
-const uint32_t CONF_A = 5;
-const uint32_t CONF_B = 6;
 const uint32_t PEER = 8;
-const char* const MIX1_READY = "1,1,4,0,20,16,8,0,0";
 const char* const MIX2_READY = "2,1,4,0,20,16,8,0,0";
 const char* const MIX1_CLEARS_MUTE_READY = "1,1,4,0,20,16,8,0,1";
-const int32_t REFUSED = 1416;
 const int ABSENT = -1;
 
 enum Role { ORDINARY, HOST, PRESENTER };

@@ -16,12 +16,9 @@
 
 namespace {
 
-const uint32_t CONF_A = 5;
 const uint32_t PEER = 8;
-const char* const MIX1_READY = "1,1,4,0,20,16,8,0,0";
 const char* const MIX2_READY = "2,1,4,0,20,16,8,0,0";
 const char* const MIX2_SAVING_READY = "2,1,4,0,20,16,8,1,0";
-const int32_t REFUSED = 1416;
 const int ABSENT = -1;
 const wchar_t* const REACH_MAX_TEXT = L"\u8bed\u97f3\u7528\u6237\u5df2\u6ee1"; // "voice users full"
 const wchar_t* const FAILED_TEXT = L"Negotiation failed";

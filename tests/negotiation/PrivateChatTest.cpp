@@ -16,10 +16,8 @@
 
 namespace {
 
-const uint32_t CONF_A = 5;
 const unsigned int PEER = 9;
 const unsigned int OTHER = 10;
-const char* const MIX1_READY = "1,1,4,0,20,16,8,0,0";
 const int32_t SDK_FAILED = 1431;
 const wchar_t* const STOP_TEXT = L"The private voice chat has ended";
 

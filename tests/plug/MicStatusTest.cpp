@@ -15,11 +15,7 @@
 
 namespace {
 
-const uint32_t CONF_A = 5;
-const uint32_t CONF_B = 6;
 const uint32_t OTHER_USER = 8;
-const char* const MIX1_READY = "1,1,4,0,20,16,8,0,0";
-const int32_t REFUSED = 1416;
 const uint32_t NOTHING_SENT = 99;
 
 // The one status report sent: its user, status and conference handle.

@@ -13,10 +13,7 @@
 
 namespace {
 
-const uint32_t CONF_A = 5;
-const char* const MIX1_READY = "1,1,4,0,20,16,8,0,0";
 const char* const SAVING_READY = "1,1,4,0,20,16,8,1,0";
-const int32_t REFUSED = 1416;
 const int32_t COUNT_FAILED = 1430;
 
 size_t CallsOf(const ControllerHarness& h, const char* pszEntry)

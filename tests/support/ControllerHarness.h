@@ -19,6 +19,14 @@ IComMgr* AsComponentMgr(confhost::ComMgr& comMgr);
 // The local user in the conferences that StartConference starts.
 const unsigned int HARNESS_USER_ID = 7;
 
+// The conferences the tests join, the ready text they join most with
+// (mixing method 1, audio started at once), and a result code the simulated
+// SDK is made to refuse with.
+const uint32_t CONF_A = 5;
+const uint32_t CONF_B = 6;
+const char* const MIX1_READY = "1,1,4,0,20,16,8,0,0";
+const int32_t REFUSED = 1416;
+
 class ControllerHarness {
 public:
     // wstrLanguagePath: the host's language folder (trailing backslash), in
