@@ -213,6 +213,8 @@ private:
     // Conference switching.
     void LoadConfStatus(const ConfAudioStatus& status);
     void StoreConfStatus(ConfAudioStatus& status) const;
+    // Frees every conference's saved status.
+    void ForgetConfStatuses();
     void ApplyChangedMicPrivilege();
     // Local microphone and speaker.
     void SetOwnMicPrivilege(bool bGranted);
@@ -221,6 +223,10 @@ private:
     void AssignMicPrivilege(int nPrivilege);
     // Closing the microphone: marked closed only when the SDK closed it.
     bool CloseLocalMic();
+    // The speaker's state follows its SDK call: opened or closed only when
+    // the SDK did so.
+    bool OpenLocalSpeaker();
+    bool CloseLocalSpeaker();
     // OpenMic, and an accepted request clears the mute when the ready text
     // asked so.
     bool OpenMicClearingMute();

@@ -75,8 +75,7 @@ void CAudioCtrl::InitAudioDevice()
 
     if (speakerCurrentStatus == LOCAL_DEVICE_CLOSED) {
         if (bSubConf || m_bMainSpeakerWanted) {
-            if (OpenSpeaker())
-                speakerCurrentStatus = LOCAL_DEVICE_OPENED;
+            OpenLocalSpeaker();
         } else {
             TRACE_INF("CAudioCtrl::InitAudioDevice ==> In MainConf and speakerCurrentStatus is closed !");
         }

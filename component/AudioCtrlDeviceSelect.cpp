@@ -136,10 +136,9 @@ void CAudioCtrl::SetOutputDevice(std::wstring wstrDeviceName, unsigned int nDevi
     SaveAudioDeviceName(AUDIO_DEVICE_SPEAKER);
     m_nSpeakerDeviceID = nDeviceID;
     if (m_bSpeakerWanted) {
-        if (speakerCurrentStatus == LOCAL_DEVICE_OPENED && m_AudioSDK.CloseAudioDevice(AUDIO_DEVICE_SPEAKER))
-            speakerCurrentStatus = LOCAL_DEVICE_CLOSED;
-        if (OpenSpeaker())
-            speakerCurrentStatus = LOCAL_DEVICE_OPENED;
+        if (speakerCurrentStatus == LOCAL_DEVICE_OPENED)
+            CloseLocalSpeaker();
+        OpenLocalSpeaker();
     }
     TRACE_INF("CAudioCtrl::SetOutputDevice ==> end");
 }

@@ -72,6 +72,22 @@ bool CAudioCtrl::CloseLocalMic()
     return true;
 }
 
+bool CAudioCtrl::OpenLocalSpeaker()
+{
+    if (!OpenSpeaker())
+        return false;
+    speakerCurrentStatus = LOCAL_DEVICE_OPENED;
+    return true;
+}
+
+bool CAudioCtrl::CloseLocalSpeaker()
+{
+    if (!m_AudioSDK.CloseAudioDevice(AUDIO_DEVICE_SPEAKER))
+        return false;
+    speakerCurrentStatus = LOCAL_DEVICE_CLOSED;
+    return true;
+}
+
 bool CAudioCtrl::OpenMicClearingMute()
 {
     if (!OpenMic())
@@ -97,12 +113,12 @@ void CAudioCtrl::OnActionSpeakerCmd(bool bClose)
 {
     if (bClose) {
         TRACE_INF("CAudioCtrl::OnActionSpeakerCmd ==> close local speaker");
-        if (speakerCurrentStatus == LOCAL_DEVICE_OPENED && m_AudioSDK.CloseAudioDevice(AUDIO_DEVICE_SPEAKER))
-            speakerCurrentStatus = LOCAL_DEVICE_CLOSED;
+        if (speakerCurrentStatus == LOCAL_DEVICE_OPENED)
+            CloseLocalSpeaker();
     } else {
         TRACE_INF("CAudioCtrl::OnActionSpeakerCmd ==> open local speaker");
-        if (speakerCurrentStatus == LOCAL_DEVICE_CLOSED && OpenSpeaker())
-            speakerCurrentStatus = LOCAL_DEVICE_OPENED;
+        if (speakerCurrentStatus == LOCAL_DEVICE_CLOSED)
+            OpenLocalSpeaker();
     }
     m_bSpeakerWanted = !bClose;
     if (!bSubConf)

@@ -76,8 +76,8 @@ void CAudioCtrl::HandleSpeakerHotPlugging(int nNewCount)
         if (PickPluggedDevice(AUDIO_DEVICE_SPEAKER))
             TRACE_INF("CAudioCtrl::HandleSpeakerHotPlugging ==> current using device:"
                       << DeviceTraceName(GetSpeakerName()));
-        if (m_bSpeakerWanted && speakerCurrentStatus == LOCAL_DEVICE_CLOSED && OpenSpeaker())
-            speakerCurrentStatus = LOCAL_DEVICE_OPENED;
+        if (m_bSpeakerWanted && speakerCurrentStatus == LOCAL_DEVICE_CLOSED)
+            OpenLocalSpeaker();
     }
     if (m_bConfAudioStarted)
         NoticeSpeakerStatus();
