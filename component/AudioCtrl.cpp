@@ -95,9 +95,7 @@ CAudioCtrl::~CAudioCtrl()
             TRACE_WARN("CAudioCtrl::~CAudioCtrl() ==> deleted inside an SDK event, vako_conf_sdk.dll stays loaded");
         else
             CAudioSDK::FreeComAPIInterface();
-        for (auto& entry : m_mapConfAudioStatus)
-            delete entry.second;
-        m_mapConfAudioStatus.clear();
+        ForgetConfStatuses();
     } catch (...) {
     }
 }

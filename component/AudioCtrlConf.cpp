@@ -34,6 +34,13 @@ void CAudioCtrl::StoreConfStatus(ConfAudioStatus& status) const
     status.bMicPoolCreated = bMicPoolCreated;
 }
 
+void CAudioCtrl::ForgetConfStatuses()
+{
+    for (auto& entry : m_mapConfAudioStatus)
+        delete entry.second;
+    m_mapConfAudioStatus.clear();
+}
+
 void CAudioCtrl::OnNoticeConfHandle(unsigned int confHandle, bool bIsSubConf)
 {
     TRACE_INF("CAudioCtrl::OnNoticeConfHandle ==> begin, confHandle=" << confHandle
@@ -202,9 +209,7 @@ void CAudioCtrl::OnAudioCmdStartAudio()
 void CAudioCtrl::OnReconnectConf()
 {
     m_bConfAudioStarted = false;
-    for (auto& entry : m_mapConfAudioStatus)
-        delete entry.second;
-    m_mapConfAudioStatus.clear();
+    ForgetConfStatuses();
     if (m_bInPrivateChat)
         LeavePrivateVoiceChat(false);
 }
