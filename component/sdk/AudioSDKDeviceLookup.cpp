@@ -1,22 +1,11 @@
 // Finding a device id by name among the SDK's enumerated devices.
 #include "AudioSDK.h"
 
+#include "AudioDeviceRecords.h"
 #include "ConfGlobalUtil.h"
 #include "ConfTrace.h"
 #include "SafeString.h"
 
-#include <cstring>
-#include <memory>
-
-namespace {
-
-// A record's name, never read beyond its 256 bytes.
-std::string RecordName(const ZQ_AUDIO_DEVICE_INFO& record)
-{
-    return std::string(record._szName, strnlen(record._szName, sizeof(record._szName)));
-}
-
-} // namespace
 
 unsigned int CAudioSDK::GetAudioDeviceId(std::wstring wstrDeviceName, int nDeviceType, std::wstring* wstrNewDeviceName,
                                          bool bPickOther)
@@ -38,7 +27,11 @@ unsigned int CAudioSDK::GetAudioDeviceId(std::wstring wstrDeviceName, int nDevic
     const std::string strWanted(szDeviceName);
     TRACE_INF("CAudioSDK::GetAudioDeviceId ==> device name :" << szDeviceName);
 
-    std::unique_ptr<ZQ_AUDIO_DEVICE_INFO[]> pDeviceInfo(new ZQ_AUDIO_DEVICE_INFO[ulCount]);
+    std::unique_ptr<ZQ_AUDIO_DEVICE_INFO[]> pDeviceInfo = NewDeviceRecords(ulCount);
+    if (!pDeviceInfo) {
+        TRACE_WARN("CAudioSDK::GetAudioDeviceId ==> failed! device name :" << szDeviceName);
+        return AUDIO_INVALID_DEVICE_ID;
+    }
     int nRet = conf_memset_s(pDeviceInfo.get(), ulCount * sizeof(ZQ_AUDIO_DEVICE_INFO), 0,
                              ulCount * sizeof(ZQ_AUDIO_DEVICE_INFO));
     if (nRet != 0)
@@ -48,7 +41,7 @@ unsigned int CAudioSDK::GetAudioDeviceId(std::wstring wstrDeviceName, int nDevic
     if (EnumAudioDevices(pDeviceInfo.get(), ulCount, nDeviceType)) {
         for (unsigned long i = 0; i < ulCount; ++i) {
             const ZQ_AUDIO_DEVICE_INFO& record = pDeviceInfo[i];
-            const std::string strName = RecordName(record);
+            const std::string strName = DeviceRecordName(record);
             // A record the SDK left empty names no device.
             if (strName.empty())
                 continue;
