@@ -53,7 +53,7 @@ HRESULT __stdcall CtrlSetLayout(CtrlInterface* pSelf, CtrlLayout* pLayout)
     if (call.Runs() && pLayout != &call.Target().layoutObj)
         call.Violate("the layout is not the selected control's");
     if (call.Runs())
-        PlaceControl(call.Target());
+        RequestPlacement(call.Target());
     return call.Done();
 }
 

@@ -21,9 +21,10 @@ std::wstring Folder(const std::wstring& wstrPath)
 }
 
 // Exports are logged under the library's own name, at position -1.
-void LogExport(const char* pszName, const std::string& strArgs, const std::string& strAnswer)
+void LogExport(const char* pszName, LONGLONG llStart, const std::string& strArgs, const std::string& strAnswer)
 {
-    AppendLog(LogEntry{"Zorvi32", "", -1, pszName, strArgs, strAnswer, GetCurrentThreadId(), false});
+    AppendLog(LogEntry{"Zorvi32", "", -1, pszName, strArgs, strAnswer, GetCurrentThreadId(), false, llStart,
+                       PerfNow(), 0, 0});
 }
 
 } // namespace
@@ -33,6 +34,7 @@ void LogExport(const char* pszName, const std::string& strArgs, const std::strin
 extern "C" SkinResource* __stdcall _OpenSkinW(const wchar_t* pwszLayoutFile, const wchar_t* pwszSkinFile, int nReserved1,
                                              int nReserved2, int nReserved3)
 {
+    LONGLONG llStart = PerfNow();
     std::wstring wstrLayoutFile = pwszLayoutFile ? pwszLayoutFile : L"";
     std::wstring wstrSkinFile = pwszSkinFile ? pwszSkinFile : L"";
     std::string strArgs = Quoted(wstrLayoutFile) + "," + Quoted(wstrSkinFile) + "," + std::to_string(nReserved1) + "," +
@@ -41,7 +43,7 @@ extern "C" SkinResource* __stdcall _OpenSkinW(const wchar_t* pwszLayoutFile, con
     std::string strImages;
     if (pwszLayoutFile == nullptr || pwszSkinFile == nullptr || !ReadSkinFile(wstrLayoutFile, strLayouts) ||
         !ReadSkinFile(wstrSkinFile, strImages)) {
-        LogExport("_OpenSkinW", strArgs, "null");
+        LogExport("_OpenSkinW", llStart, strArgs, "null");
         return nullptr;
     }
     SkinResource* pRes = new SkinResource();
@@ -52,14 +54,15 @@ extern "C" SkinResource* __stdcall _OpenSkinW(const wchar_t* pwszLayoutFile, con
     ParseSkinImageFile(strImages, FileName(wstrSkinFile), Folder(wstrSkinFile), *pRes);
     pRes->layouts = ParseLayouts(strLayouts, pRes->strName, *pRes);
     AddResource(pRes);
-    LogExport("_OpenSkinW", strArgs, Pointer(pRes));
+    LogExport("_OpenSkinW", llStart, strArgs, Pointer(pRes));
     return pRes;
 }
 
 extern "C" CtrlBase* __stdcall _GetCtrlBase(DWORD hCtrl)
 {
+    LONGLONG llStart = PerfNow();
     Control* pCtrl = ControlByHandle(hCtrl);
     CtrlBase* pBase = pCtrl ? &pCtrl->base : nullptr;
-    LogExport("_GetCtrlBase", std::to_string(hCtrl), Pointer(pBase));
+    LogExport("_GetCtrlBase", llStart, std::to_string(hCtrl), Pointer(pBase));
     return pBase;
 }

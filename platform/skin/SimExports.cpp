@@ -120,15 +120,14 @@ int __cdecl zorvi_sim_get_log(char* pszBuffer, int nSize)
 
 int __cdecl zorvi_sim_call_count()
 {
-    return static_cast<int>(LogEntries().size());
+    return static_cast<int>(LogSize());
 }
 
 int __cdecl zorvi_sim_get_call(int nIndex, ZorviSimCall* pCall)
 {
-    std::vector<LogEntry> entries = LogEntries();
-    if (pCall == nullptr || nIndex < 0 || nIndex >= static_cast<int>(entries.size()))
+    LogEntry entry;
+    if (pCall == nullptr || nIndex < 0 || !LogEntryAt(static_cast<size_t>(nIndex), entry))
         return -1;
-    const LogEntry& entry = entries[nIndex];
     CopyField(pCall->szInterface, entry.strInterface);
     CopyField(pCall->szObject, entry.strObject);
     pCall->nPosition = entry.nPosition;
@@ -138,6 +137,22 @@ int __cdecl zorvi_sim_get_call(int nIndex, ZorviSimCall* pCall)
     pCall->ulThreadId = entry.dwThreadId;
     pCall->bViolation = entry.bViolation ? 1 : 0;
     return 0;
+}
+
+int __cdecl zorvi_sim_get_call_times(ZorviSimCallTime* pTimes, int nCount)
+{
+    std::vector<LogEntry> entries = LogEntries();
+    for (int i = 0; pTimes != nullptr && i < nCount && i < static_cast<int>(entries.size()); ++i) {
+        const LogEntry& entry = entries[i];
+        CopyField(pTimes[i].szInterface, entry.strInterface);
+        CopyField(pTimes[i].szOperation, entry.strOperation);
+        pTimes[i].nPosition = entry.nPosition;
+        pTimes[i].llStart = entry.llStart;
+        pTimes[i].llEnd = entry.llEnd;
+        pTimes[i].llWindows = entry.llWindows;
+        pTimes[i].llGdiplus = entry.llGdiplus;
+    }
+    return static_cast<int>(entries.size());
 }
 
 int __cdecl zorvi_sim_violation_count()
@@ -168,6 +183,7 @@ int __cdecl zorvi_sim_get_state(const char* pszName, ZorviSimCtrlState* pState)
     if (pCtrl == nullptr || pState == nullptr)
         return -1;
     Lock lock(StateMutex());
+    UpdatePendingRects(*pCtrl->pForm);
     *pState = ZorviSimCtrlState();
     CopyField(pState->szClass, Utf8(pCtrl->wstrClass));
     CopyField(pState->szName, Utf8(pCtrl->wstrName));

@@ -54,8 +54,11 @@ std::wstring BstrText(BSTR bstr)
     return bstr == nullptr ? std::wstring() : std::wstring(bstr, SysStringLen(bstr));
 }
 
-Call::Call(const void* pObject, int nPos) : m_taken(TakeSelection())
+Call::Call(const void* pObject, int nPos)
+    : m_llWindowsBefore(PlatformTicks(PlatformWork::Windows)), m_llGdiplusBefore(PlatformTicks(PlatformWork::Gdiplus)),
+      m_taken(TakeSelection())
 {
+    m_entry.llStart = PerfNow();
     const VTable& table = TableOf(pObject);
     m_entry.strInterface = table.pszInterface;
     m_entry.nPosition = nPos;
@@ -71,6 +74,9 @@ Call::Call(const void* pObject, int nPos, const std::string& strObject) : Call(p
 
 Call::~Call()
 {
+    m_entry.llEnd = PerfNow();
+    m_entry.llWindows = PlatformTicks(PlatformWork::Windows) - m_llWindowsBefore;
+    m_entry.llGdiplus = PlatformTicks(PlatformWork::Gdiplus) - m_llGdiplusBefore;
     AppendLog(m_entry);
 }
 

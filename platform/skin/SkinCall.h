@@ -208,6 +208,8 @@ private:
     }
 
     LogEntry m_entry;
+    LONGLONG m_llWindowsBefore;
+    LONGLONG m_llGdiplusBefore;
     Selection m_taken;
     std::optional<Script> m_script;
 };

@@ -1,5 +1,6 @@
 #include "SkinControls.h"
 
+#include "SkinPaint.h"
 #include "SkinState.h"
 
 #include <commctrl.h>
@@ -57,20 +58,54 @@ void MoveControlWindow(const Control& ctrl)
 {
     if (ctrl.hWnd == nullptr)
         return;
-    const RECT& rc = ctrl.rcPlaced;
-    LONG nHeight = rc.bottom - rc.top;
-    if (IsClass(ctrl, L"ComboBox")) {
-        SendMessageW(ctrl.hWnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), std::max<LONG>(nHeight - kComboBorder, 1));
-        nHeight += kDropListHeight;
-    }
-    MoveWindow(ctrl.hWnd, rc.left, rc.top, rc.right - rc.left, nHeight, TRUE);
+    PlatformTimer timer(PlatformWork::Windows);
+    RECT rc = WindowRect(ctrl);
+    if (IsClass(ctrl, L"ComboBox"))
+        SendMessageW(ctrl.hWnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), ComboItemHeight(ctrl));
+    MoveWindow(ctrl.hWnd, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, TRUE);
 }
 
-// The level is painted over the trackbar's channel (SkinWindows.cpp).
-void ShowSliderLevel(const Control& ctrl)
+// The control's rectangle in its parent, and its children's; with
+// bMoveWindows their windows go there too.
+void Place(Control& ctrl, bool bMoveWindows)
 {
-    if (ctrl.hWnd != nullptr)
-        InvalidateRect(ctrl.hWnd, nullptr, TRUE);
+    {
+        Lock lock(StateMutex());
+        RECT rcParent = ctrl.pParent ? ctrl.pParent->rcPlaced : RECT{0, 0, 0, 0};
+        if (ctrl.pParent == nullptr && (ctrl.pForm->hContainer == nullptr ||
+                                        !GetClientRect(ctrl.pForm->hContainer, &rcParent)))
+            rcParent = ctrl.pForm->rcForm;
+        ctrl.rcPlaced = PlaceInParent(ctrl.layout, rcParent.right - rcParent.left, rcParent.bottom - rcParent.top);
+    }
+    if (bMoveWindows)
+        MoveControlWindow(ctrl);
+    for (Control* pChild : ctrl.children)
+        Place(*pChild, bMoveWindows);
+}
+
+void PlaceForm(SkinForm& form, bool bMoveWindows)
+{
+    for (Control* pCtrl : form.topLevel)
+        Place(*pCtrl, bMoveWindows);
+}
+
+bool IsShown(const SkinForm& form)
+{
+    return form.hContainer != nullptr && IsWindowVisible(form.hContainer);
+}
+
+void MarkPending(SkinForm& form)
+{
+    Lock lock(StateMutex());
+    form.bPlacementPending = true;
+}
+
+bool TakePending(SkinForm& form)
+{
+    Lock lock(StateMutex());
+    bool bPending = form.bPlacementPending;
+    form.bPlacementPending = false;
+    return bPending;
 }
 
 } // namespace
@@ -84,25 +119,60 @@ RECT PlaceInParent(const LayoutValues& layout, LONG nParentWidth, LONG nParentHe
     return RECT{nLeft, nTop, Clamp(static_cast<long long>(nLeft) + nWidth), Clamp(static_cast<long long>(nTop) + nHeight)};
 }
 
-void PlaceControl(Control& ctrl)
+// A control placed alone needs its parent's rectangle up to date: with a
+// placement still pending the whole form is placed.
+void RequestPlacement(Control& ctrl)
 {
-    {
-        Lock lock(StateMutex());
-        RECT rcParent = ctrl.pParent ? ctrl.pParent->rcPlaced : RECT{0, 0, 0, 0};
-        if (ctrl.pParent == nullptr && (ctrl.pForm->hContainer == nullptr ||
-                                        !GetClientRect(ctrl.pForm->hContainer, &rcParent)))
-            rcParent = ctrl.pForm->rcForm;
-        ctrl.rcPlaced = PlaceInParent(ctrl.layout, rcParent.right - rcParent.left, rcParent.bottom - rcParent.top);
-    }
-    MoveControlWindow(ctrl);
-    for (Control* pChild : ctrl.children)
-        PlaceControl(*pChild);
+    SkinForm& form = *ctrl.pForm;
+    if (!IsShown(form))
+        MarkPending(form);
+    else if (TakePending(form))
+        PlaceForm(form, true);
+    else
+        Place(ctrl, true);
 }
 
-void PlaceTopLevel(SkinForm& form)
+void RequestPlacement(SkinForm& form)
 {
-    for (Control* pCtrl : form.topLevel)
-        PlaceControl(*pCtrl);
+    if (!IsShown(form)) {
+        MarkPending(form);
+        return;
+    }
+    TakePending(form);
+    PlaceForm(form, true);
+}
+
+void PlacePending(SkinForm& form)
+{
+    if (TakePending(form))
+        PlaceForm(form, true);
+}
+
+void UpdatePendingRects(SkinForm& form)
+{
+    Lock lock(StateMutex());
+    if (form.bPlacementPending)
+        PlaceForm(form, false);
+}
+
+void PlaceRects(SkinForm& form)
+{
+    PlaceForm(form, false);
+}
+
+RECT WindowRect(const Control& ctrl)
+{
+    Lock lock(StateMutex());
+    RECT rc = ctrl.rcPlaced;
+    if (IsClass(ctrl, L"ComboBox"))
+        rc.bottom = Clamp(static_cast<long long>(rc.bottom) + kDropListHeight);
+    return rc;
+}
+
+LONG ComboItemHeight(const Control& ctrl)
+{
+    Lock lock(StateMutex());
+    return std::max<LONG>(ctrl.rcPlaced.bottom - ctrl.rcPlaced.top - kComboBorder, 1);
 }
 
 LONG LevelExtent(const Control& ctrl, LONG nChannel)
@@ -131,9 +201,10 @@ void SetControlText(Control& ctrl, const std::wstring& wstrText)
     }
     if (ctrl.hWnd == nullptr)
         return;
+    PlatformTimer timer(PlatformWork::Windows);
     if (!IsClass(ctrl, L"ComboBox"))
         SetWindowTextW(ctrl.hWnd, wstrText.c_str());
-    InvalidateRect(ctrl.hWnd, nullptr, TRUE);
+    RepaintControl(ctrl);
 }
 
 void SetControlPosition(Control& ctrl, const DUIPosition& pos)
@@ -142,7 +213,7 @@ void SetControlPosition(Control& ctrl, const DUIPosition& pos)
         Lock lock(StateMutex());
         ctrl.layout.pos = pos;
     }
-    PlaceControl(ctrl);
+    RequestPlacement(ctrl);
 }
 
 int AddComboItem(Control& ctrl, const std::wstring& wstrText, int nData)
@@ -195,8 +266,7 @@ void TakeComboSelection(Control& ctrl)
         ctrl.nCurSel = bValid ? nIndex : -1;
         ctrl.wstrText = bValid ? ctrl.items[nIndex].wstrText : std::wstring();
     }
-    if (ctrl.hWnd != nullptr)
-        InvalidateRect(ctrl.hWnd, nullptr, TRUE);
+    RepaintControl(ctrl);
 }
 
 bool SetSliderRange(Control& ctrl, int nMin, int nMax)
@@ -214,7 +284,7 @@ bool SetSliderRange(Control& ctrl, int nMin, int nMax)
         SendMessageW(ctrl.hWnd, TBM_SETRANGEMAX, TRUE, nMax);
         SendMessageW(ctrl.hWnd, TBM_SETPOS, TRUE, ctrl.nPos);
     }
-    ShowSliderLevel(ctrl);
+    RepaintControl(ctrl); // the level is painted over the channel (SkinWindows.cpp)
     return true;
 }
 
@@ -245,7 +315,7 @@ void SetSliderLevel(Control& ctrl, short nLevel)
         Lock lock(StateMutex());
         ctrl.nLevel = nLevel;
     }
-    ShowSliderLevel(ctrl);
+    RepaintControl(ctrl);
 }
 
 } // namespace zorvi

@@ -15,9 +15,24 @@ namespace zorvi {
 //   any other M: the whole parent
 // P0, P1, P5 and P6 are kept but do not place anything.
 RECT PlaceInParent(const LayoutValues& layout, LONG nParentWidth, LONG nParentHeight);
-// Places the control and, inside it, its children.
-void PlaceControl(Control& ctrl);
-void PlaceTopLevel(SkinForm& form);
+// As a real skin library does, a layout whose windows are not shown is only
+// recorded: the control and its children are placed at once while the
+// form's windows are shown, and otherwise the whole form once, when they
+// are shown (PlacePending).
+void RequestPlacement(Control& ctrl);
+void RequestPlacement(SkinForm& form);
+// What was put off: the rectangles worked out and the windows moved.
+void PlacePending(SkinForm& form);
+// The rectangles of a form whose placement was put off, worked out without
+// moving its windows (for the test exports).
+void UpdatePendingRects(SkinForm& form);
+// The rectangles of every control worked out, before the windows are made.
+void PlaceRects(SkinForm& form);
+// The rectangle of the control's window in its parent: the placed one, and
+// a combo box's with its drop-down list below.
+RECT WindowRect(const Control& ctrl);
+// The height of a combo box's closed box, inside its border.
+LONG ComboItemHeight(const Control& ctrl);
 // The placed rectangle in the client coordinates of the layout's window.
 RECT RectInForm(const Control& ctrl);
 

@@ -53,6 +53,7 @@ SkinForm* BuildForm(SkinResource& res, const LayoutDef& def, HWND hOwner)
     pForm->hContainer = nullptr;
     pForm->bActive = false;
     pForm->bOptionEnabled = false;
+    pForm->bPlacementPending = false;
     std::map<std::wstring, Control*> byName;
     for (const ControlDef& ctrlDef : def.controls) {
         Control* pParent = ctrlDef.wstrParent.empty() ? nullptr : byName[ctrlDef.wstrParent];

@@ -152,6 +152,16 @@ struct SkinResource {
     std::map<std::wstring, SkinFont*> fonts;
     std::map<std::wstring, SkinTextFormat*> textFormats;
     std::map<std::wstring, DropList*> dropLists;
+    // The pictures DUIRes::CreateImage decoded, by the path it was given,
+    // with the size and time of the file they were decoded from: an image
+    // of a file unchanged since is made from the same picture, as a real
+    // library keeps the pictures it loaded.
+    struct LoadedPicture {
+        SkinPicture* pPicture;
+        ULONGLONG ullSize;
+        FILETIME ftWritten;
+    };
+    std::map<std::wstring, LoadedPicture> loadedPictures;
 };
 
 struct SkinForm;
@@ -217,6 +227,9 @@ struct SkinForm {
     std::vector<Control*> all; // in layout-file order
     bool bActive;
     bool bOptionEnabled;
+    // Positions and layouts changed while its windows were not shown: they
+    // are placed when the windows are shown.
+    bool bPlacementPending;
 };
 
 std::string Utf8(const std::wstring& wstr);

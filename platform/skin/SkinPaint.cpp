@@ -192,16 +192,19 @@ const PanelPicture kPanelPictures[] = {
 
 } // namespace
 
+// A window that is not shown paints whole when it is shown: nothing to mark.
 void RepaintControl(const Control& ctrl)
 {
-    if (ctrl.hWnd != nullptr)
+    PlatformTimer timer(PlatformWork::Windows);
+    if (ctrl.hWnd != nullptr && IsWindowVisible(ctrl.hWnd))
         InvalidateRect(ctrl.hWnd, nullptr, TRUE);
 }
 
 void RepaintForms()
 {
+    PlatformTimer timer(PlatformWork::Windows);
     for (SkinForm* pForm : Forms()) {
-        if (pForm->hContainer != nullptr)
+        if (pForm->hContainer != nullptr && IsWindowVisible(pForm->hContainer))
             RedrawWindow(pForm->hContainer, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     }
 }

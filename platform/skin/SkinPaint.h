@@ -8,7 +8,8 @@
 
 namespace zorvi {
 
-// The control's window, or every layout's windows, paint again.
+// The control's window, or every layout's windows, paint again; a window
+// that is not shown is left alone, since showing it paints it whole.
 void RepaintControl(const Control& ctrl);
 void RepaintForms();
 

@@ -119,7 +119,11 @@ bool DecodePicture(SkinPicture& picture)
     std::vector<uint32_t> pixels;
     LONG nWidth = 0;
     LONG nHeight = 0;
-    bool bDecoded = DecodeFile(picture.wstrFile, pixels, nWidth, nHeight);
+    bool bDecoded = false;
+    {
+        PlatformTimer timer(PlatformWork::Gdiplus);
+        bDecoded = DecodeFile(picture.wstrFile, pixels, nWidth, nHeight);
+    }
     Lock lock(StateMutex());
     if (!bDecoded) {
         if (!picture.bReported)
@@ -173,10 +177,26 @@ SkinImage* NewImage(SkinResource& res, SkinPicture* pPicture, const std::wstring
 SkinImage* CreateImageFromFile(SkinResource& res, const std::wstring& wstrPath)
 {
     std::wstring wstrName = BaseName(wstrPath);
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    bool bStamped = GetFileAttributesExW(wstrPath.c_str(), GetFileExInfoStandard, &data) != FALSE;
+    SkinResource::LoadedPicture loaded = {nullptr, (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow,
+                                          data.ftLastWriteTime};
+    {
+        Lock lock(StateMutex());
+        auto it = res.loadedPictures.find(wstrPath);
+        if (bStamped && it != res.loadedPictures.end() && it->second.ullSize == loaded.ullSize &&
+            CompareFileTime(&it->second.ftWritten, &loaded.ftWritten) == 0)
+            return NewImage(res, it->second.pPicture, wstrName, true);
+    }
     SkinPicture* pPicture = NewPicture(wstrName, wstrPath);
     if (!DecodePicture(*pPicture)) {
         delete pPicture; // never handed out
         return nullptr;
+    }
+    if (bStamped) {
+        Lock lock(StateMutex());
+        loaded.pPicture = pPicture;
+        res.loadedPictures[wstrPath] = loaded;
     }
     return NewImage(res, pPicture, wstrName, true);
 }

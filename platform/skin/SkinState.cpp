@@ -38,6 +38,35 @@ std::recursive_mutex& StateMutex()
     return *pMutex;
 }
 
+LONGLONG PerfNow()
+{
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return now.QuadPart;
+}
+
+namespace {
+volatile LONGLONG g_allPlatformTicks[2] = {0, 0};
+thread_local int t_nPlatformDepth = 0;
+} // namespace
+
+PlatformTimer::PlatformTimer(PlatformWork work)
+    : m_work(work), m_bOutermost(t_nPlatformDepth++ == 0), m_llStart(m_bOutermost ? PerfNow() : 0)
+{
+}
+
+PlatformTimer::~PlatformTimer()
+{
+    --t_nPlatformDepth;
+    if (m_bOutermost)
+        InterlockedExchangeAdd64(&g_allPlatformTicks[static_cast<int>(m_work)], PerfNow() - m_llStart);
+}
+
+LONGLONG PlatformTicks(PlatformWork work)
+{
+    return InterlockedCompareExchange64(&g_allPlatformTicks[static_cast<int>(work)], 0, 0);
+}
+
 void Diagnose(const std::string& strLine)
 {
     {
@@ -66,6 +95,21 @@ std::vector<LogEntry> LogEntries()
 {
     std::lock_guard<std::recursive_mutex> lock(StateMutex());
     return St().log;
+}
+
+size_t LogSize()
+{
+    std::lock_guard<std::recursive_mutex> lock(StateMutex());
+    return St().log.size();
+}
+
+bool LogEntryAt(size_t nIndex, LogEntry& entry)
+{
+    std::lock_guard<std::recursive_mutex> lock(StateMutex());
+    if (nIndex >= St().log.size())
+        return false;
+    entry = St().log[nIndex];
+    return true;
 }
 
 int ViolationCount()

@@ -19,6 +19,12 @@ struct LogEntry {
     std::string strAnswer;
     DWORD dwThreadId;
     bool bViolation;
+    // QueryPerformanceCounter when the call began and when it answered, and
+    // how much of that went to platform work (PlatformTimer).
+    LONGLONG llStart;
+    LONGLONG llEnd;
+    LONGLONG llWindows;
+    LONGLONG llGdiplus;
 };
 
 struct Script {
@@ -38,12 +44,42 @@ struct Selection {
 
 std::recursive_mutex& StateMutex();
 
+// QueryPerformanceCounter now.
+LONGLONG PerfNow();
+
+// Platform work the library does, timed so that the call log can tell it
+// from the library's own: real windows made, moved, shown or marked for
+// painting, and pictures decoded by GDI+.
+enum class PlatformWork {
+    Windows,
+    Gdiplus,
+};
+// Adds the time of its scope to the work's total; a timer inside another
+// adds nothing.
+class PlatformTimer {
+public:
+    explicit PlatformTimer(PlatformWork work);
+    ~PlatformTimer();
+    PlatformTimer(const PlatformTimer&) = delete;
+    PlatformTimer& operator=(const PlatformTimer&) = delete;
+
+private:
+    PlatformWork m_work;
+    bool m_bOutermost;
+    LONGLONG m_llStart;
+};
+// The work's total so far, in QueryPerformanceCounter ticks.
+LONGLONG PlatformTicks(PlatformWork work);
+
 // A line on standard error and in the diagnostics.
 void Diagnose(const std::string& strLine);
 std::string Diagnostics();
 
 void AppendLog(const LogEntry& entry);
 std::vector<LogEntry> LogEntries();
+size_t LogSize();
+// False when the log has no entry of that index.
+bool LogEntryAt(size_t nIndex, LogEntry& entry);
 int ViolationCount();
 // Forgets log, violations, scripts, diagnostics, the pending selection and
 // the exported bitmaps.

@@ -111,8 +111,7 @@ bool HandleChildMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& nResul
         Control* pCtrl = pItem->CtlType == ODT_COMBOBOX ? ControlByHandle(pItem->CtlID) : nullptr;
         if (pCtrl == nullptr)
             return false;
-        LONG nBox = pCtrl->rcPlaced.bottom - pCtrl->rcPlaced.top - 6;
-        pItem->itemHeight = pItem->itemID == static_cast<UINT>(-1) ? std::max<LONG>(nBox, 1) : kListItemHeight;
+        pItem->itemHeight = pItem->itemID == static_cast<UINT>(-1) ? ComboItemHeight(*pCtrl) : kListItemHeight;
         nResult = TRUE;
         return true;
     }
@@ -183,6 +182,9 @@ LRESULT CALLBACK PanelProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
         SetFocus(hWnd);
         return 0;
     case WM_PAINT:
+        // Shown by a way the owner did not see (its own parent shown).
+        if (pCtrl == nullptr && pForm != nullptr)
+            PlacePending(*pForm);
         if (pCtrl != nullptr && wParam == 0) {
             PAINTSTRUCT ps;
             HDC hDC = BeginPaint(hWnd, &ps);
@@ -193,7 +195,7 @@ LRESULT CALLBACK PanelProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
         break;
     case WM_SIZE:
         if (pCtrl == nullptr && pForm != nullptr)
-            PlaceTopLevel(*pForm);
+            RequestPlacement(*pForm);
         return 0;
     case WM_NCDESTROY:
         if (pCtrl != nullptr)
@@ -209,12 +211,22 @@ LRESULT CALLBACK PanelProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(hWnd, uMsg, wParam, lParam);
 }
 
-// The container follows the owner's client area.
+bool IsBeingShown(UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (uMsg == WM_SHOWWINDOW)
+        return wParam != FALSE;
+    return uMsg == WM_WINDOWPOSCHANGING && (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) != 0;
+}
+
+// The container follows the owner's client area; what was put off while
+// the owner was hidden is placed right before it shows.
 LRESULT CALLBACK OwnerProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, UINT_PTR uId, DWORD_PTR dwRef)
 {
     SkinForm& form = *reinterpret_cast<SkinForm*>(dwRef);
     if (uMsg == WM_SIZE && form.hContainer != nullptr)
         MoveWindow(form.hContainer, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+    else if (IsBeingShown(uMsg, wParam, lParam))
+        PlacePending(form);
     else if (uMsg == WM_NCDESTROY)
         RemoveWindowSubclass(hWnd, OwnerProc, uId);
     return DefSubclassProc(hWnd, uMsg, wParam, lParam);
@@ -255,7 +267,7 @@ void CreateControlWindow(Control& ctrl)
     }
     DWORD dwStyle = WS_CHILD | WS_CLIPSIBLINGS | (ctrl.bVisible ? WS_VISIBLE : 0) |
                     (pKind ? pKind->dwStyle : WS_CLIPCHILDREN);
-    const RECT& rc = ctrl.rcPlaced;
+    RECT rc = WindowRect(ctrl);
     HWND hWnd = CreateWindowExW(pKind ? 0 : WS_EX_CONTROLPARENT, pKind ? pKind->pwszWindowClass : kPanelClass,
                                 IsClass(ctrl, L"ComboBox") ? L"" : ctrl.wstrText.c_str(), dwStyle, rc.left, rc.top,
                                 rc.right - rc.left, rc.bottom - rc.top, hParent,
@@ -286,6 +298,7 @@ WPARAM CommandWParam(const Control& ctrl, WORD wCode)
 
 bool CreateFormWindows(SkinForm& form)
 {
+    PlatformTimer timer(PlatformWork::Windows);
     INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&icc);
     RECT rcClient = {0, 0, 0, 0};
@@ -298,10 +311,9 @@ bool CreateFormWindows(SkinForm& form)
     if (form.hContainer == nullptr)
         return false;
     SetPropW(form.hContainer, kFormProp, &form);
-    PlaceTopLevel(form); // every control's rectangle before its window
+    PlaceRects(form); // each window is made in its place
     for (Control* pCtrl : form.all)
         CreateControlWindow(*pCtrl);
-    PlaceTopLevel(form);
     SetWindowSubclass(form.hOwner, OwnerProc, reinterpret_cast<UINT_PTR>(&form), reinterpret_cast<DWORD_PTR>(&form));
     return true;
 }
@@ -309,6 +321,7 @@ bool CreateFormWindows(SkinForm& form)
 void ActivateForm(SkinForm& form)
 {
     form.bActive = true;
+    PlatformTimer timer(PlatformWork::Windows);
     if (form.hContainer != nullptr)
         SetFocus(form.hContainer);
 }

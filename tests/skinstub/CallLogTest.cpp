@@ -141,4 +141,48 @@ TEST_F(CallLog, CopiesAreBoundedAndGiveTheWholeLength)
     EXPECT_EQ(sizeof(state.szText) - 1, strlen(state.szText));
 }
 
+// Each call's time, in order, with the share of it that went to real
+// windows and to GDI+'s decoding.
+TEST_F(CallLog, TimesEachCallWithItsWindowAndPictureWork)
+{
+    TempFolder folder;
+    std::wstring wstrPicture = folder.Path() + L"p.png";
+    ASSERT_TRUE(WritePng(wstrPicture, Plain(4, 4, 0xFF336699)));
+    OwnerWindow owner;
+    zorvi_sim_reset();
+    void* pForm = CreateForm(m_pRes, L"ConfAudioSettingDui", owner.Handle());
+    ASSERT_NE(nullptr, pForm);
+    void* pImage = nullptr;
+    CallAt(m_pRes, pos::kCreateImage, static_cast<BSTR>(Bstr(wstrPicture)), &pImage);
+    ASSERT_NE(nullptr, pImage);
+    CtrlRecord* pTitle = Ctrl(L"stcTitle");
+    CtrlType(pTitle);
+
+    std::vector<ZorviSimCallTime> times(static_cast<size_t>(zorvi_sim_call_count()) + 1);
+    ASSERT_EQ(zorvi_sim_call_count(), zorvi_sim_get_call_times(times.data(), static_cast<int>(times.size())));
+    times.pop_back();
+    std::vector<ZorviSimCall> calls = Calls();
+    ASSERT_EQ(calls.size(), times.size());
+    for (size_t i = 0; i < times.size(); ++i) {
+        SCOPED_TRACE(std::string(calls[i].szInterface) + " " + calls[i].szOperation);
+        EXPECT_STREQ(calls[i].szInterface, times[i].szInterface);
+        EXPECT_STREQ(calls[i].szOperation, times[i].szOperation);
+        EXPECT_EQ(calls[i].nPosition, times[i].nPosition);
+        EXPECT_LE(times[i].llStart, times[i].llEnd);
+        EXPECT_LE(times[i].llWindows + times[i].llGdiplus, times[i].llEnd - times[i].llStart);
+        if (i > 0) {
+            EXPECT_LE(times[i - 1].llEnd, times[i].llStart);
+        }
+        bool bMakesWindows = strcmp(times[i].szOperation, "CreateDirectUI") == 0;
+        bool bDecodes = strcmp(times[i].szOperation, "CreateImage") == 0;
+        EXPECT_EQ(bMakesWindows, times[i].llWindows > 0);
+        EXPECT_EQ(bDecodes, times[i].llGdiplus > 0);
+    }
+    // At most the count asked for is copied.
+    ZorviSimCallTime one[2] = {};
+    EXPECT_EQ(static_cast<int>(times.size()), zorvi_sim_get_call_times(one, 1));
+    EXPECT_STREQ(times[0].szOperation, one[0].szOperation);
+    EXPECT_EQ(0, one[1].llEnd);
+}
+
 } // namespace

@@ -234,6 +234,45 @@ TEST_F(Images, CreateImageDecodesTheFileItIsGiven)
     EXPECT_EQ(0, Violations());
 }
 
+// As a real library keeps the pictures it loaded, images created from a file
+// that did not change since share one picture, decoded once; a file
+// written again, or damaged, is read again.
+TEST_F(Images, CreateImageDecodesAFileOnceWhileItIsUnchanged)
+{
+    TempFolder folder;
+    std::wstring wstrPath = folder.Path() + L"ok.png";
+    ASSERT_TRUE(WritePng(wstrPath, Plain(5, 4, 0xFF204060)));
+    void* pFirst = CreateImage(wstrPath);
+    void* pSecond = CreateImage(wstrPath);
+    ASSERT_TRUE(pFirst != nullptr && pSecond != nullptr);
+    EXPECT_NE(pFirst, pSecond) << "an image of its own for each caller";
+    EXPECT_EQ(Info(pFirst), Info(pSecond)) << "one picture";
+    EXPECT_EQ(1, ImageState(pSecond).nRefs);
+
+    // The same size, other pixels, a later time: read again.
+    ASSERT_TRUE(WritePng(wstrPath, Plain(5, 4, 0xFF0000FF)));
+    HANDLE hFile = CreateFileW(wstrPath.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    FILETIME ftLater = {0, 0x02000000};
+    SetFileTime(hFile, nullptr, nullptr, &ftLater);
+    CloseHandle(hFile);
+    void* pThird = CreateImage(wstrPath);
+    ASSERT_NE(nullptr, pThird);
+    EXPECT_NE(Info(pFirst), Info(pThird));
+    uint32_t uPixel = 0;
+    ASSERT_EQ(0, zorvi_sim_get_pixel(pThird, 0, 0, &uPixel));
+    EXPECT_TRUE(Near(0xFF0000FF, uPixel)) << std::hex << uPixel;
+    ASSERT_EQ(0, zorvi_sim_get_pixel(pFirst, 0, 0, &uPixel));
+    EXPECT_TRUE(Near(0xFF204060, uPixel)) << "the older images keep their picture " << std::hex << uPixel;
+
+    WriteTextFile(wstrPath, "not a picture");
+    EXPECT_EQ(nullptr, CreateImage(wstrPath));
+    ASSERT_TRUE(WritePng(wstrPath, Plain(6, 2, 0xFF204060)));
+    void* pFourth = CreateImage(wstrPath);
+    ASSERT_NE(nullptr, pFourth);
+    EXPECT_EQ(6, ImageState(pFourth).nWidth);
+    EXPECT_EQ(0, Violations());
+}
+
 // A created image is its creator's until a control holds it; only the
 // creator's reference can be released, and a released image is gone.
 TEST_F(Images, ReferencesOfTheCreatorAndOfTheControls)

@@ -3,6 +3,8 @@
 
 #include "TestSupport.h"
 
+#include <commctrl.h>
+
 namespace {
 
 RECT WindowRectInParent(HWND hWnd)
@@ -80,33 +82,74 @@ TEST_F(Placement, ModesPlaceTheControlInItsParent)
     }
 }
 
-TEST_F(Placement, SetPositionMovesTheControlAndItsChildren)
+// Counts the moves of a window, from the moment it is made until it dies.
+class MoveCounter {
+public:
+    explicit MoveCounter(HWND hWnd) : m_hWnd(hWnd) { SetWindowSubclass(m_hWnd, Proc, 1, reinterpret_cast<DWORD_PTR>(this)); }
+    ~MoveCounter() { RemoveWindowSubclass(m_hWnd, Proc, 1); }
+    int Moves() const { return m_nMoves; }
+
+private:
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR dwRef)
+    {
+        const WINDOWPOS* pPos = reinterpret_cast<const WINDOWPOS*>(lParam);
+        if (uMsg == WM_WINDOWPOSCHANGED && (pPos->flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE))
+            ++reinterpret_cast<MoveCounter*>(dwRef)->m_nMoves;
+        return DefSubclassProc(hWnd, uMsg, wParam, lParam);
+    }
+    HWND m_hWnd;
+    int m_nMoves = 0;
+};
+
+class PlacementWithLayout : public Placement {
+protected:
+    PositionRecord Read(CtrlRecord* pCtrl, void** ppLayout)
+    {
+        Select(pCtrl);
+        CallAt(pCtrl->pDUICtrl, pos::kGetLayout, ppLayout);
+        PositionRecord record = {};
+        CallAt(*ppLayout, pos::kGetPosition, &record);
+        return record;
+    }
+};
+
+// While the owner is hidden a layout is only recorded, as a real library
+// does: the windows move once, when the owner shows; the model (and so
+// what the test exports give) follows every change at once.
+TEST_F(PlacementWithLayout, SetPositionMovesTheControlAndItsChildrenWhenShown)
 {
     CtrlRecord* pOk = Ctrl(L"btnEnter");
+    MoveCounter moves(zorvi_sim_find_window("btnEnter"));
     void* pLayout = nullptr;
-    Select(pOk);
-    CallAt(pOk->pDUICtrl, pos::kGetLayout, &pLayout);
-    PositionRecord record = {};
-    CallAt(pLayout, pos::kGetPosition, &record);
-    record.an[3] = 150;
-    record.an[4] = 100;
-    record.an[9] = 30;
-    CallAt(pLayout, pos::kSetPosition, record);
+    PositionRecord record = Read(pOk, &pLayout);
+    for (LONG nWidth : {120, 140, 100}) {
+        record.an[3] = 150;
+        record.an[4] = nWidth;
+        record.an[9] = 30;
+        CallAt(pLayout, pos::kSetPosition, record);
+        Select(pOk);
+        CallAt(pOk->pDUICtrl, pos::kSetLayout, pLayout);
+    }
     EXPECT_EQ("230,260,330,290", Text(State("btnEnter").rcPlaced));
+    EXPECT_EQ("284,228,368,254", Text(WindowRectInParent(zorvi_sim_find_window("btnEnter"))));
+    EXPECT_EQ(0, moves.Moves());
+    ShowWindow(m_owner->Handle(), SW_SHOWNOACTIVATE);
     EXPECT_EQ("230,224,330,254", Text(WindowRectInParent(zorvi_sim_find_window("btnEnter"))));
+    EXPECT_EQ(1, moves.Moves());
     PositionRecord again = {};
     CallAt(pLayout, pos::kGetPosition, &again);
     EXPECT_EQ(150, again.an[3]);
 
-    // The body moves down: what is anchored to its top moves with it.
+    // Shown, a change is placed at once. The body moves down: what is
+    // anchored to its top moves with it.
     CtrlRecord* pBody = Ctrl(L"frmBody");
-    Select(pBody);
-    CallAt(pBody->pDUICtrl, pos::kGetLayout, &pLayout);
-    CallAt(pLayout, pos::kGetPosition, &record);
+    record = Read(pBody, &pLayout);
     record.an[7] = 50;
     CallAt(pLayout, pos::kSetPosition, record);
     EXPECT_EQ("20,60,220,80", Text(State("stcAudioInput").rcPlaced));
+    EXPECT_EQ("20,10,220,30", Text(WindowRectInParent(zorvi_sim_find_window("stcAudioInput"))));
     EXPECT_EQ("230,260,330,290", Text(State("btnEnter").rcPlaced));
+    EXPECT_EQ("230,210,330,240", Text(WindowRectInParent(zorvi_sim_find_window("btnEnter"))));
     EXPECT_EQ(0, Violations());
 }
 

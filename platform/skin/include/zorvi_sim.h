@@ -52,6 +52,20 @@ struct ZorviSimCall {
     int bViolation;        // the call broke a rule of the contract (it failed and left its outs untouched)
 };
 
+// When one logged call ran, in QueryPerformanceCounter ticks (a clock that
+// all processes of the machine share), and how much of it went to platform
+// work: real windows made, moved, shown or marked for painting, and
+// pictures decoded by GDI+.
+struct ZorviSimCallTime {
+    char szInterface[16];
+    char szOperation[32];
+    int nPosition;
+    int64_t llStart;   // when the call began
+    int64_t llEnd;     // when it answered, before its log entry was written
+    int64_t llWindows;
+    int64_t llGdiplus;
+};
+
 // What a control holds now.
 struct ZorviSimCtrlState {
     char szClass[32];
@@ -141,6 +155,9 @@ ZORVI_SIM_API int __cdecl zorvi_sim_get_log(char* pszBuffer, int nSize);
 ZORVI_SIM_API int __cdecl zorvi_sim_call_count();
 // 0 and the entry, or -1 when there is no entry of that index.
 ZORVI_SIM_API int __cdecl zorvi_sim_get_call(int nIndex, ZorviSimCall* pCall);
+// The times of the first calls of the log, at most nCount, into pTimes;
+// returns how many calls the log holds.
+ZORVI_SIM_API int __cdecl zorvi_sim_get_call_times(ZorviSimCallTime* pTimes, int nCount);
 ZORVI_SIM_API int __cdecl zorvi_sim_violation_count();
 // Lines the stand-in wrote besides the log: skin-file errors and violations,
 // one per line. Same copy rule as zorvi_sim_get_log.
