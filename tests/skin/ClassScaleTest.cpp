@@ -408,9 +408,11 @@ TEST_F(ClassesAtScale, ASecondWindowRescalesAllButFontsAndDropLists)
 }
 
 // A font record that comes back all zero, or not at all, is not written
-// back: it would erase a font that many controls share. The text format is
-// scaled all the same.
-TEST_F(SkinTest, AFontRecordNotReadIsNotWrittenBack)
+// back (it would erase a font that many controls share), and the text
+// format is left as it was: the font stays unmarked, so that a later visit,
+// once the library gives the record, scales both, and only then is the font
+// marked.
+TEST_F(SkinTest, AFontIsMarkedOnlyOnceItWasScaled)
 {
     DUIRes* pRes = OpenSkin("layout Fonts 0 0 10 10\n", "font f1 12 5 400 0 0 \"Arial\"\n"
                                                        "font f2 12 5 400 0 0 \"Arial\"\n"
@@ -421,22 +423,85 @@ TEST_F(SkinTest, AFontRecordNotReadIsNotWrittenBack)
         const char* pszFont;
         int nAnswer;
     } cases[] = {{"tf1", "f1", ZORVI_SIM_UNTOUCHED}, {"tf2", "f2", ZORVI_SIM_FAIL}};
+    ScreenRate rate(15000);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszFont);
+        DUITextFormat* pTextFormat = static_cast<DUITextFormat*>(zorvi_sim_find_text_format(c.pszTextFormat));
         zorvi_sim_reset();
         zorvi_sim_script("DUIFont", c.pszFont, 33, c.nAnswer, 0);
-        void* pTextFormat = zorvi_sim_find_text_format(c.pszTextFormat);
-        EXPECT_TRUE(SkinManager::ScaleTextFormat(static_cast<DUITextFormat*>(pTextFormat)));
+        EXPECT_FALSE(SkinManager::ScaleTextFormat(pTextFormat));
         EXPECT_TRUE(LoggedCalls("DUIFont", 35).empty()) << LogText();
-        EXPECT_EQ(1u, LoggedCalls("DUITextFormat", 46).size());
+        EXPECT_TRUE(LoggedCalls("DUITextFormat", 46).empty()) << LogText();
+        ZorviSimTextFormat textFormat = {};
+        ASSERT_EQ(0, zorvi_sim_get_text_format(pTextFormat, &textFormat));
+        EXPECT_THAT(textFormat.anMargins, ElementsAreArray(MARGINS_BEFORE));
+        EXPECT_EQ(0, textFormat.nMarginWrites);
+
+        zorvi_sim_clear_scripts();
+        EXPECT_TRUE(SkinManager::ScaleTextFormat(pTextFormat)) << "not marked by the failed visit";
         ZorviSimFont font = {};
         ASSERT_EQ(0, zorvi_sim_get_font(zorvi_sim_find_font(c.pszFont), &font));
-        EXPECT_EQ(12, font.nHeight);
-        EXPECT_EQ(0, font.nWrites);
-        // Once per process, whatever the record gave.
-        EXPECT_FALSE(SkinManager::ScaleTextFormat(static_cast<DUITextFormat*>(pTextFormat)));
+        EXPECT_EQ(18, font.nHeight);
+        EXPECT_EQ(1, font.nWrites);
+        ASSERT_EQ(0, zorvi_sim_get_text_format(pTextFormat, &textFormat));
+        EXPECT_THAT(textFormat.anMargins, ElementsAreArray(MARGINS_AFTER));
+        EXPECT_EQ(1u, LoggedCalls("DUITextFormat", 46).size());
+        EXPECT_FALSE(SkinManager::ScaleTextFormat(pTextFormat)) << "once per process";
     }
     EXPECT_FALSE(SkinManager::ScaleTextFormat(nullptr));
+}
+
+// A value, a group of values or a record whose getter the library failed
+// is not written back: the setter would put a scaled 0 over the skin's
+// value. The logo's state, when it could not be read, is not set back.
+TEST_F(SkinTest, WhatTheLibraryFailedToGiveIsNotWrittenBack)
+{
+    const char* const layout = "layout Failing 0 0 100 100\n"
+        CONTROL("ScrollFairy", "fry") "prop fry 203 40\nprop fry 204 3\n"
+        CONTROL("ScrollContainer", "scr") "prop scr 191 10\nprop scr 193 -1 100 200\n"
+        CONTROL("EditCtrl", "edt") "prop edt 239 1 2 3 4\n"
+        CONTROL("SplitterBar", "spl") "prop spl 195 10\nprop spl 194 20\n"
+        CONTROL("ListView", "lst") "prop lst 202 30\n"
+        CONTROL("ProgressBar", "prg") "prop prg 233 10\n"
+        CONTROL("PopupSingleList", "pop") "prop pop 239 1 2 3 4\nprop pop 235 20\n"
+        CONTROL("ComboBox", "cbx") "prop cbx 207 dl\n"
+        CONTROL("LogoObj", "logo") "prop logo 197 2\n";
+    DUIRes* pRes = OpenSkin(layout, "droplist dl\nlistprop dl 227 10\nlistprop dl 233 1 2 3 4\n");
+    ASSERT_NE(nullptr, pRes);
+    OwnerWindow owner;
+    DirectUI* pDirectUI = pRes->CreateDirectUI(L"Failing", owner.Handle());
+    ASSERT_NE(nullptr, pDirectUI);
+    const struct {
+        const char* pszCtrl;
+        int nGetter;         // made to fail
+        int nReadBack;       // the property whose value is checked
+        int32_t anAfter[4];
+        int nWrites;
+    } rows[] = {
+        {"fry", 203, 203, {40}, 0},         {"fry", 0, 204, {5}, 1}, // the next value is scaled
+        {"scr", 191, 191, {10}, 0},         {"scr", 0, 193, {150, 300}, 1},
+        {"edt", 239, 239, {1, 2, 3, 4}, 0}, {"spl", 195, 195, {10}, 0},
+        {"spl", 0, 194, {20}, 0},           {"lst", 202, 202, {30}, 0},
+        {"prg", 233, 233, {10}, 0},         {"pop", 239, 239, {1, 2, 3, 4}, 0}, // a margin record
+        {"pop", 235, 235, {20}, 0},         {"cbx", 227, 227, {10}, 0}, // the drop list's
+        {"cbx", 233, 233, {1, 2, 3, 4}, 0},
+        {"logo", 197, 197, {0}, 1}, // its first state made current, and no state never read set back
+    };
+    for (const auto& row : rows)
+        if (row.nGetter != 0)
+            zorvi_sim_script("DUICtrl", row.pszCtrl, row.nGetter, ZORVI_SIM_FAIL, 0);
+    ScreenRate rate(15000);
+    for (int i = 0; i < pDirectUI->GetChildCount(); ++i)
+        SkinManager::ScaleAllControls(pDirectUI->GetChild(i), 1.5);
+
+    for (const auto& row : rows) {
+        SCOPED_TRACE(Where(row.pszCtrl, row.nReadBack, 0, 0));
+        ZorviSimProperty property = Property(row.pszCtrl, row.nReadBack);
+        EXPECT_THAT(property.anValues, ElementsAreArray(row.anAfter));
+        EXPECT_EQ(row.nWrites, property.nWrites);
+    }
+    for (const ZorviSimCall& call : LoggedCalls("DUICtrl", 198))
+        EXPECT_STREQ("0", call.szArgs) << "only the first state was set: " << LogText();
 }
 
 // The margin groups of the four classes that take the factor from the walk,

@@ -23,16 +23,6 @@ std::vector<std::string> Objects(const std::vector<ZorviSimCall>& calls)
     return objects;
 }
 
-// The screen factor of this process, set for one case.
-class ScreenRate {
-public:
-    explicit ScreenRate(int nRate) : m_nSaved(g_nScreenRate) { g_nScreenRate = nRate; }
-    ~ScreenRate() { g_nScreenRate = m_nSaved; }
-
-private:
-    int m_nSaved;
-};
-
 // ---- The layout modes ------------------------------------------------------
 
 // Which values of one axis a mode and its size mode scale.
@@ -362,6 +352,20 @@ TEST_F(SkinWindow, AFormRectangleWithoutAreaLeavesTheWindowAsItIs)
         zorvi_sim_script("DUIRect", "Tree", nPosition, ZORVI_SIM_UNTOUCHED, 0);
     EXPECT_NE(nullptr, Create(0));
     EXPECT_EQ(320, m_owner.Size().cx);
+}
+
+// Edges far apart give a width beyond 32 bits, worked out without overflow:
+// the window takes the widest size it can (not none, as a width that wrapped
+// around below 0 would give).
+TEST_F(SkinWindow, AWidthBeyondThirtyTwoBitsIsNoOverflow)
+{
+    SetWindowPos(m_owner.Handle(), nullptr, 0, 0, 320, 200, SWP_NOMOVE | SWP_NOZORDER);
+    zorvi_sim_script("DUIRect", "Tree", 7, ZORVI_SIM_VALUE, -2000000000);
+    zorvi_sim_script("DUIRect", "Tree", 9, ZORVI_SIM_VALUE, 2000000000);
+    EXPECT_NE(nullptr, Create(0));
+    SIZE size = m_owner.Size();
+    EXPECT_GT(size.cx, 320);
+    EXPECT_EQ(120, size.cy);
 }
 
 TEST_F(SkinWindow, TheFlagActivatesTheLayoutAndEachWindowKeepsItsLastLayout)

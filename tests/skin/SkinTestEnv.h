@@ -46,6 +46,18 @@ std::string LogText();
 std::string Diagnostics();
 ZorviSimCtrlState CtrlState(const char* pszName);
 
+// The screen factor of this process, set for one case.
+class ScreenRate {
+public:
+    explicit ScreenRate(int nRate) : m_nSaved(g_nScreenRate) { g_nScreenRate = nRate; }
+    ~ScreenRate() { g_nScreenRate = m_nSaved; }
+    ScreenRate(const ScreenRate&) = delete;
+    ScreenRate& operator=(const ScreenRate&) = delete;
+
+private:
+    int m_nSaved;
+};
+
 // Every case starts with an empty log and no scripts, and ends with no call
 // that broke the selection rule.
 class SkinTest : public ::testing::Test {

@@ -96,12 +96,11 @@ uint32_t Word(Pointee* pPointer)
 }
 
 // The getter called with its indexes and the out; the out starts as given.
+// False when the library reports a failure.
 template <typename Out>
-Out GetByPair(CtrlBase* pCtrl, DUICtrlClassPos getter, const CtrlStepArgs& args, Out initial)
+bool GetByPair(CtrlBase* pCtrl, DUICtrlClassPos getter, const CtrlStepArgs& args, Out& out)
 {
-    Out out = initial;
-    pCtrl->CallSelectedWithWords(getter, GetterWords(args).Add(&out));
-    return out;
+    return SUCCEEDED(pCtrl->CallSelectedWithWords(getter, GetterWords(args).Add(&out)));
 }
 
 void SetByPair(CtrlBase* pCtrl, DUICtrlClassPos setter, const CtrlStepArgs& args, uint32_t ulValue)
@@ -114,7 +113,8 @@ void SetByPair(CtrlBase* pCtrl, DUICtrlClassPos setter, const CtrlStepArgs& args
 bool ReplaceImage(CtrlBase* pCtrl, DUICtrlClassPos getter, DUICtrlClassPos setter, const CtrlStepArgs& args,
                   double dScale)
 {
-    DUIImage* pImage = GetByPair<DUIImage*>(pCtrl, getter, args, nullptr);
+    DUIImage* pImage = nullptr;
+    GetByPair(pCtrl, getter, args, pImage);
     DUIImage* pScaled = nullptr;
     if (!SkinManager::ScaleImage(pImage, &pScaled, dScale))
         return false;
@@ -144,7 +144,8 @@ void ImageStep(CtrlBase* pCtrl, const ClassStep& step, const CtrlStepArgs& args,
 // Written back only when its font was scaled in this call.
 void TextFormatStep(CtrlBase* pCtrl, const ClassStep& step, const CtrlStepArgs& args, double)
 {
-    DUITextFormat* pTextFormat = GetByPair<DUITextFormat*>(pCtrl, step.getter, args, nullptr);
+    DUITextFormat* pTextFormat = nullptr;
+    GetByPair(pCtrl, step.getter, args, pTextFormat);
     if (pTextFormat != nullptr && SkinManager::ScaleTextFormat(pTextFormat))
         SetByPair(pCtrl, step.setter, args, Word(pTextFormat));
 }
@@ -152,24 +153,33 @@ void TextFormatStep(CtrlBase* pCtrl, const ClassStep& step, const CtrlStepArgs& 
 // Written back in any case, also without a text format.
 void TextFormatAlwaysStep(CtrlBase* pCtrl, const ClassStep& step, const CtrlStepArgs& args, double)
 {
-    DUITextFormat* pTextFormat = GetByPair<DUITextFormat*>(pCtrl, step.getter, args, nullptr);
+    DUITextFormat* pTextFormat = nullptr;
+    GetByPair(pCtrl, step.getter, args, pTextFormat);
     if (pTextFormat != nullptr)
         SkinManager::ScaleTextFormat(pTextFormat);
     SetByPair(pCtrl, step.setter, args, Word(pTextFormat));
 }
 
-// One value of the width Value, always written back.
+// The word a scaled value of the width Value is passed as.
+template <typename Value>
+uint32_t ValueWord(Value value)
+{
+    return static_cast<uint32_t>(static_cast<int>(value));
+}
+template <>
+uint32_t ValueWord<unsigned int>(unsigned int uValue)
+{
+    return uValue;
+}
+
+// One value of the width Value, written back unless the library failed to
+// give it: a value never read is not written over the skin's.
 template <typename Value>
 void ValueStep(CtrlBase* pCtrl, const ClassStep& step, const CtrlStepArgs& args, double dScale)
 {
-    Value value = GetByPair<Value>(pCtrl, step.getter, args, 0);
-    SetByPair(pCtrl, step.setter, args, static_cast<uint32_t>(static_cast<int>(ScaledValue(value, dScale))));
-}
-template <>
-void ValueStep<unsigned int>(CtrlBase* pCtrl, const ClassStep& step, const CtrlStepArgs& args, double dScale)
-{
-    unsigned int uValue = GetByPair<unsigned int>(pCtrl, step.getter, args, 0);
-    SetByPair(pCtrl, step.setter, args, ScaledValue(uValue, dScale));
+    Value value = 0;
+    if (GetByPair(pCtrl, step.getter, args, value))
+        SetByPair(pCtrl, step.setter, args, ValueWord(ScaledValue(value, dScale)));
 }
 
 void MarginsStep(CtrlBase* pCtrl, const ClassStep& step, const CtrlStepArgs&, double dScale)
@@ -195,11 +205,13 @@ void MarginRecordStep(CtrlBase* pCtrl, const ClassStep& step, const CtrlStepArgs
     pCtrl->CallSelected(step.setter, &record);
 }
 
-// Four 32-bit values by four outs, written back by value.
+// Four 32-bit values by four outs, written back by value unless the library
+// failed to give them.
 void FourValuesStep(CtrlBase* pCtrl, const ClassStep& step, const CtrlStepArgs&, double dScale)
 {
     int anValue[4] = {0, 0, 0, 0};
-    pCtrl->CallSelected(step.getter, &anValue[0], &anValue[1], &anValue[2], &anValue[3]);
+    if (FAILED(pCtrl->CallSelected(step.getter, &anValue[0], &anValue[1], &anValue[2], &anValue[3])))
+        return;
     pCtrl->CallSelected(step.setter, ScaledValue(anValue[0], dScale), ScaledValue(anValue[1], dScale),
                         ScaledValue(anValue[2], dScale), ScaledValue(anValue[3], dScale));
 }
@@ -543,21 +555,24 @@ void SkinManager::ScaleMargins(CtrlBase* pCtrl, DUICtrlClassPos getter, DUICtrlC
                         ScaledValue(auValue[2], dScale), ScaledValue(auValue[3], dScale));
 }
 
-// The font record goes back only when it was read: a record that comes back
-// all zero would erase a font that many controls share.
+// A font is marked only once it was scaled. When the library fails to give
+// its record, or gives one all zero (written back, that would erase a font
+// that many controls share), the text format is left as it was and the
+// font unmarked, so that a later visit can still scale both.
 bool SkinManager::ScaleTextFormat(DUITextFormat* pTextFormat)
 {
     if (pTextFormat == nullptr)
         return false;
     DUIFont* pFont = pTextFormat->GetFont();
-    if (pFont == nullptr || !g_setScaledFont.insert(pFont).second)
+    if (pFont == nullptr || g_setScaledFont.count(pFont) != 0)
         return false;
     DUIFontData fontData;
-    if (pFont->GetFontData(&fontData) && !IsAllZero(fontData)) {
-        fontData.nField1 = ScaledValue(fontData.nField1, SkinScaleFactor());
-        fontData.nField2 = ScaledValue(fontData.nField2, SkinScaleFactor());
-        pFont->SetFontData(fontData);
-    }
+    if (!pFont->GetFontData(&fontData) || IsAllZero(fontData))
+        return false;
+    fontData.nField1 = ScaledValue(fontData.nField1, SkinScaleFactor());
+    fontData.nField2 = ScaledValue(fontData.nField2, SkinScaleFactor());
+    pFont->SetFontData(fontData);
+    g_setScaledFont.insert(pFont);
     pTextFormat->SetFont(pFont);
 
     short anMargin[4];
@@ -584,40 +599,44 @@ void SkinManager::ScaleComboBox(CtrlBase* pCombo)
 }
 
 // The first state whose image cannot be scaled ends the work; the state
-// shown before is set back either way.
+// shown before is set back either way, when it could be read.
 void SkinManager::ScaleLogoObj(CtrlBase* pLogo)
 {
     if (pLogo->GetResource() == nullptr)
         return;
     double dScale = SkinScaleFactor();
     int nSavedState = DUI_NO_INDEX;
-    pLogo->CallSelected(DUICtrlPos::LogoObj::GetStateIndex, &nSavedState);
+    bool bSaved = SUCCEEDED(pLogo->CallSelected(DUICtrlPos::LogoObj::GetStateIndex, &nSavedState));
     for (int nState = 0; nState < LOGO_STATE_COUNT; ++nState) {
         pLogo->CallSelected(DUICtrlPos::LogoObj::SetStateIndex, nState);
         if (!ReplaceImage(pLogo, DUICtrlPos::LogoObj::GetImage, DUICtrlPos::LogoObj::SetImage, {"VTR", 0, 0},
                           dScale))
             break;
     }
-    pLogo->CallSelected(DUICtrlPos::LogoObj::SetStateIndex, nSavedState);
+    if (bSaved)
+        pLogo->CallSelected(DUICtrlPos::LogoObj::SetStateIndex, nSavedState);
 }
 
-// The setter takes the second value first.
+// The setter takes the second value first; both are written only when both
+// were read.
 void SkinManager::ScaleSplitterBar(CtrlBase* pSplitter)
 {
     double dScale = SkinScaleFactor();
     int nFirst = 0;
     int nSecond = 0;
-    pSplitter->CallSelected(DUICtrlPos::SplitterBar::GetMetric1, &nFirst);
-    pSplitter->CallSelected(DUICtrlPos::SplitterBar::GetMetric2, &nSecond);
-    pSplitter->CallSelected(DUICtrlPos::SplitterBar::SetMetrics, ScaledValue(nSecond, dScale),
-                            ScaledValue(nFirst, dScale));
+    bool bFirst = SUCCEEDED(pSplitter->CallSelected(DUICtrlPos::SplitterBar::GetMetric1, &nFirst));
+    bool bSecond = SUCCEEDED(pSplitter->CallSelected(DUICtrlPos::SplitterBar::GetMetric2, &nSecond));
+    if (bFirst && bSecond)
+        pSplitter->CallSelected(DUICtrlPos::SplitterBar::SetMetrics, ScaledValue(nSecond, dScale),
+                                ScaledValue(nFirst, dScale));
 }
 
 void SkinManager::ScaleScrollContainer(CtrlBase* pContainer, double dScale)
 {
     int nStep = 0;
-    pContainer->CallSelected(DUICtrlPos::ScrollContainer::GetScrollStep, &nStep);
-    pContainer->CallSelected(DUICtrlPos::ScrollContainer::SetScrollStep, ScaledValue(nStep, dScale), VARIANT_TRUE);
+    if (SUCCEEDED(pContainer->CallSelected(DUICtrlPos::ScrollContainer::GetScrollStep, &nStep)))
+        pContainer->CallSelected(DUICtrlPos::ScrollContainer::SetScrollStep, ScaledValue(nStep, dScale),
+                                 VARIANT_TRUE);
     VARIANT_BOOL bFlag = VARIANT_FALSE;
     unsigned int uWidth = 0;
     unsigned int uHeight = 0;
