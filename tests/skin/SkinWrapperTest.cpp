@@ -8,9 +8,33 @@
 
 #include <windows.h>
 
+#include <type_traits>
+#include <utility>
+
 using ::testing::ElementsAre;
 
 namespace {
+
+// The selection rule in the types: a control operation without its
+// selection does not compile, since only CtrlBase reaches the control
+// interface's calls by position (the stand-in checks the rule at run time).
+template <typename Object, typename Position, typename = void>
+struct CallsByPosition : std::false_type {};
+template <typename Object, typename Position>
+struct CallsByPosition<Object, Position, std::void_t<decltype(std::declval<Object&>().Call(std::declval<Position>()))>>
+    : std::true_type {};
+template <typename Object, typename Position, typename = void>
+struct CallsWithWords : std::false_type {};
+template <typename Object, typename Position>
+struct CallsWithWords<Object, Position,
+                      std::void_t<decltype(std::declval<Object&>().CallWithWords(std::declval<Position>(),
+                                                                                 std::declval<const DuiWords&>()))>>
+    : std::true_type {};
+static_assert(!CallsByPosition<DUICtrl, DUICtrlPos::Common>::value, "DUICtrl is called only through CtrlBase");
+static_assert(!CallsByPosition<DUICtrl, DUICtrlPos::Button>::value, "DUICtrl is called only through CtrlBase");
+static_assert(!CallsWithWords<DUICtrl, DUICtrlClassPos>::value, "DUICtrl is called only through CtrlBase");
+static_assert(CallsByPosition<DirectUI, DirectUIPos>::value && CallsWithWords<DirectUI, DirectUIPos>::value,
+              "the other interfaces are called by position");
 
 const char* const LAYOUT = R"(layout Wrappers 0 0 300 200
 control Static    stcLabel - 0 3 0 3  0 0 10 0 100 0 0  10 0 20 1 "Label"

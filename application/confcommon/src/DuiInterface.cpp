@@ -9,32 +9,34 @@
 #include <cwchar>
 #include <new>
 
+struct DuiCall {
+    // The getter of a 44-, 40- or 36-byte record: zero-filled before the
+    // call, so an untouched record holds no stale bytes.
+    template <typename Object, typename Position, typename RecordType>
+    static bool Record(Object* pObject, Position getter, RecordType* pRecord)
+    {
+        memset(pRecord, 0, sizeof(RecordType));
+        return SUCCEEDED(pObject->Call(getter, pRecord));
+    }
+
+    template <typename Result, typename Object, typename Position, typename... Args>
+    static Result Out(Object* pObject, Position position, Result initial, Args... args)
+    {
+        Result out = initial;
+        pObject->Call(position, args..., &out);
+        return out;
+    }
+
+    template <typename Object, typename Position>
+    static std::wstring Text(Object* pObject, Position position)
+    {
+        BstrOut text;
+        pObject->Call(position, text.Out());
+        return text.Text();
+    }
+};
+
 namespace {
-
-// The getter of a 44-, 40- or 36-byte record: zero-filled before the call,
-// so an untouched record holds no stale bytes.
-template <typename Object, typename Position, typename Record>
-bool ReadRecord(Object* pObject, Position getter, Record* pRecord)
-{
-    memset(pRecord, 0, sizeof(Record));
-    return SUCCEEDED(pObject->Call(getter, pRecord));
-}
-
-template <typename Result, typename Object, typename Position, typename... Args>
-Result CallForOut(Object* pObject, Position position, Result initial, Args... args)
-{
-    Result out = initial;
-    pObject->Call(position, args..., &out);
-    return out;
-}
-
-template <typename Object, typename Position>
-std::wstring CallForText(Object* pObject, Position position)
-{
-    BstrOut text;
-    pObject->Call(position, text.Out());
-    return text.Text();
-}
 
 bool IsTrue(VARIANT_BOOL bValue)
 {
@@ -104,13 +106,13 @@ std::wstring BstrOut::Text() const
 DirectUI* DUIRes::CreateDirectUI(std::wstring wstrLayoutName, HWND hWnd)
 {
     BstrIn bstrName(wstrLayoutName);
-    return CallForOut<DirectUI*>(this, DUIResPos::CreateDirectUI, nullptr, bstrName.Get(), hWnd);
+    return DuiCall::Out<DirectUI*>(this, DUIResPos::CreateDirectUI, nullptr, bstrName.Get(), hWnd);
 }
 
 DUIImage* DUIRes::CreateImage(std::wstring wstrFilePath)
 {
     BstrIn bstrPath(wstrFilePath);
-    return CallForOut<DUIImage*>(this, DUIResPos::CreateImage, nullptr, bstrPath.Get());
+    return DuiCall::Out<DUIImage*>(this, DUIResPos::CreateImage, nullptr, bstrPath.Get());
 }
 
 // ---- DirectUI ---------------------------------------------------------------
@@ -122,30 +124,30 @@ const int CTRL_BY_NAME_SCOPE = 90000;
 
 CtrlBase* DirectUI::GetChild(int nIndex)
 {
-    return CallForOut<CtrlBase*>(this, DirectUIPos::GetChild, nullptr, nIndex);
+    return DuiCall::Out<CtrlBase*>(this, DirectUIPos::GetChild, nullptr, nIndex);
 }
 
 short DirectUI::GetChildCount()
 {
-    return CallForOut<short>(this, DirectUIPos::GetChildCount, 0);
+    return DuiCall::Out<short>(this, DirectUIPos::GetChildCount, 0);
 }
 
 CtrlBase* DirectUI::GetCtrlByName(std::wstring wstrName, bool bFlag)
 {
     BstrIn bstrName(wstrName);
-    unsigned long hCtrl = CallForOut<unsigned long>(this, DirectUIPos::GetCtrlByName, 0, CTRL_BY_NAME_SCOPE,
+    unsigned long hCtrl = DuiCall::Out<unsigned long>(this, DirectUIPos::GetCtrlByName, 0, CTRL_BY_NAME_SCOPE,
                                                     bstrName.Get(), ToVariantBool(bFlag));
     return hCtrl != 0 ? _GetCtrlBase(hCtrl) : nullptr;
 }
 
 bool DirectUI::SetActive(bool bActive)
 {
-    return IsTrue(CallForOut<VARIANT_BOOL>(this, DirectUIPos::SetActive, VARIANT_FALSE, ToVariantBool(bActive)));
+    return IsTrue(DuiCall::Out<VARIANT_BOOL>(this, DirectUIPos::SetActive, VARIANT_FALSE, ToVariantBool(bActive)));
 }
 
 DUIRect* DirectUI::GetFormRect()
 {
-    return CallForOut<DUIRect*>(this, DirectUIPos::GetFormRect, nullptr);
+    return DuiCall::Out<DUIRect*>(this, DirectUIPos::GetFormRect, nullptr);
 }
 
 void DirectUI::EnableOption(bool bEnable)
@@ -157,34 +159,34 @@ void DirectUI::EnableOption(bool bEnable)
 
 int DUIRect::GetLeft()
 {
-    return CallForOut<int>(this, DUIRectPos::GetLeft, 0);
+    return DuiCall::Out<int>(this, DUIRectPos::GetLeft, 0);
 }
 
 int DUIRect::GetRight()
 {
-    return CallForOut<int>(this, DUIRectPos::GetRight, 0);
+    return DuiCall::Out<int>(this, DUIRectPos::GetRight, 0);
 }
 
 int DUIRect::GetTop()
 {
-    return CallForOut<int>(this, DUIRectPos::GetTop, 0);
+    return DuiCall::Out<int>(this, DUIRectPos::GetTop, 0);
 }
 
 int DUIRect::GetBottom()
 {
-    return CallForOut<int>(this, DUIRectPos::GetBottom, 0);
+    return DuiCall::Out<int>(this, DUIRectPos::GetBottom, 0);
 }
 
 // ---- DUICtrl ----------------------------------------------------------------
 
 std::wstring DUICtrl::GetName()
 {
-    return CallForText(this, DUICtrlPos::Common::GetName);
+    return DuiCall::Text(this, DUICtrlPos::Common::GetName);
 }
 
 DUIRes* DUICtrl::GetResource()
 {
-    return CallForOut<DUIRes*>(this, DUICtrlPos::Common::GetResource, nullptr);
+    return DuiCall::Out<DUIRes*>(this, DUICtrlPos::Common::GetResource, nullptr);
 }
 
 void DUICtrl::SelectCtrl(unsigned long hCtrl)
@@ -194,12 +196,12 @@ void DUICtrl::SelectCtrl(unsigned long hCtrl)
 
 unsigned long DUICtrl::GetChild(int nIndex)
 {
-    return CallForOut<unsigned long>(this, DUICtrlPos::Common::GetChild, 0, nIndex);
+    return DuiCall::Out<unsigned long>(this, DUICtrlPos::Common::GetChild, 0, nIndex);
 }
 
 short DUICtrl::GetChildCount()
 {
-    return CallForOut<short>(this, DUICtrlPos::Common::GetChildCount, 0);
+    return DuiCall::Out<short>(this, DUICtrlPos::Common::GetChildCount, 0);
 }
 
 void DUICtrl::SetLayout(DUILayout* pLayout)
@@ -209,12 +211,12 @@ void DUICtrl::SetLayout(DUILayout* pLayout)
 
 DUILayout* DUICtrl::GetLayout()
 {
-    return CallForOut<DUILayout*>(this, DUICtrlPos::Common::GetLayout, nullptr);
+    return DuiCall::Out<DUILayout*>(this, DUICtrlPos::Common::GetLayout, nullptr);
 }
 
 std::wstring DUICtrl::GetCtrlType()
 {
-    return CallForText(this, DUICtrlPos::Common::GetCtrlType);
+    return DuiCall::Text(this, DUICtrlPos::Common::GetCtrlType);
 }
 
 void DUICtrl::SetText(std::wstring wstrText)
@@ -225,7 +227,7 @@ void DUICtrl::SetText(std::wstring wstrText)
 
 std::wstring DUICtrl::GetText()
 {
-    return CallForText(this, DUICtrlPos::ComboBox::GetText);
+    return DuiCall::Text(this, DUICtrlPos::ComboBox::GetText);
 }
 
 void DUICtrl::SetEditText(std::wstring wstrText)
@@ -237,17 +239,17 @@ void DUICtrl::SetEditText(std::wstring wstrText)
 int DUICtrl::AddItem(std::wstring wstrText, int nItemData, int nThird)
 {
     BstrIn bstrText(wstrText);
-    return CallForOut<int>(this, DUICtrlPos::ComboBox::AddItem, DUI_NO_INDEX, bstrText.Get(), nItemData, nThird);
+    return DuiCall::Out<int>(this, DUICtrlPos::ComboBox::AddItem, DUI_NO_INDEX, bstrText.Get(), nItemData, nThird);
 }
 
 bool DUICtrl::RemoveAll()
 {
-    return IsTrue(CallForOut<VARIANT_BOOL>(this, DUICtrlPos::ComboBox::RemoveAll, VARIANT_FALSE));
+    return IsTrue(DuiCall::Out<VARIANT_BOOL>(this, DUICtrlPos::ComboBox::RemoveAll, VARIANT_FALSE));
 }
 
 bool DUICtrl::SetRange(int nMin, int nMax, bool bRedraw)
 {
-    return IsTrue(CallForOut<VARIANT_BOOL>(this, DUICtrlPos::SliderBar::SetRange, VARIANT_FALSE, nMin, nMax,
+    return IsTrue(DuiCall::Out<VARIANT_BOOL>(this, DUICtrlPos::SliderBar::SetRange, VARIANT_FALSE, nMin, nMax,
                                            ToVariantBool(bRedraw)));
 }
 
@@ -258,17 +260,17 @@ void DUICtrl::SetCurSel(int nIndex)
 
 int DUICtrl::GetCurSel()
 {
-    return CallForOut<int>(this, DUICtrlPos::ComboBox::GetCurSel, DUI_NO_INDEX);
+    return DuiCall::Out<int>(this, DUICtrlPos::ComboBox::GetCurSel, DUI_NO_INDEX);
 }
 
 bool DUICtrl::SetPos(int nPos)
 {
-    return IsTrue(CallForOut<VARIANT_BOOL>(this, DUICtrlPos::SliderBar::SetPos, VARIANT_FALSE, nPos));
+    return IsTrue(DuiCall::Out<VARIANT_BOOL>(this, DUICtrlPos::SliderBar::SetPos, VARIANT_FALSE, nPos));
 }
 
 bool DUICtrl::SetStatePos(short nLevel)
 {
-    return IsTrue(CallForOut<VARIANT_BOOL>(this, DUICtrlPos::SliderBar::SetStatePos, VARIANT_FALSE, nLevel));
+    return IsTrue(DuiCall::Out<VARIANT_BOOL>(this, DUICtrlPos::SliderBar::SetStatePos, VARIANT_FALSE, nLevel));
 }
 
 void DUICtrl::SetScrollSize(bool bFlag, unsigned int nWidth, unsigned int nHeight)
@@ -395,27 +397,27 @@ unsigned long CtrlBase::GetChild(int nIndex) const
 
 int DUILayout::GetHorzMode()
 {
-    return CallForOut<int>(this, DUILayoutPos::GetHorzMode, DUI_NO_INDEX);
+    return DuiCall::Out<int>(this, DUILayoutPos::GetHorzMode, DUI_NO_INDEX);
 }
 
 int DUILayout::GetVertMode()
 {
-    return CallForOut<int>(this, DUILayoutPos::GetVertMode, DUI_NO_INDEX);
+    return DuiCall::Out<int>(this, DUILayoutPos::GetVertMode, DUI_NO_INDEX);
 }
 
 int DUILayout::GetHorzSizeMode()
 {
-    return CallForOut<int>(this, DUILayoutPos::GetHorzSizeMode, DUI_NO_INDEX);
+    return DuiCall::Out<int>(this, DUILayoutPos::GetHorzSizeMode, DUI_NO_INDEX);
 }
 
 int DUILayout::GetVertSizeMode()
 {
-    return CallForOut<int>(this, DUILayoutPos::GetVertSizeMode, DUI_NO_INDEX);
+    return DuiCall::Out<int>(this, DUILayoutPos::GetVertSizeMode, DUI_NO_INDEX);
 }
 
 bool DUILayout::GetPosition(DUIPosition* pPosition)
 {
-    return ReadRecord(this, DUILayoutPos::GetPosition, pPosition);
+    return DuiCall::Record(this, DUILayoutPos::GetPosition, pPosition);
 }
 
 void DUILayout::SetPosition(DUIPosition position)
@@ -427,32 +429,32 @@ void DUILayout::SetPosition(DUIPosition position)
 
 DUIRes* DUIImage::GetResource()
 {
-    return CallForOut<DUIRes*>(this, DUIImagePos::GetResource, nullptr);
+    return DuiCall::Out<DUIRes*>(this, DUIImagePos::GetResource, nullptr);
 }
 
 int DUIImage::Release()
 {
-    return CallForOut<int>(this, DUIImagePos::Release, 0);
+    return DuiCall::Out<int>(this, DUIImagePos::Release, 0);
 }
 
 DUIImageInfo* DUIImage::GetInfo()
 {
-    return CallForOut<DUIImageInfo*>(this, DUIImagePos::GetInfo, nullptr);
+    return DuiCall::Out<DUIImageInfo*>(this, DUIImagePos::GetInfo, nullptr);
 }
 
 unsigned long DUIImage::GetExportParamA()
 {
-    return CallForOut<unsigned long>(this, DUIImagePos::GetExportParamA, 0);
+    return DuiCall::Out<unsigned long>(this, DUIImagePos::GetExportParamA, 0);
 }
 
 unsigned long DUIImage::GetExportParamB()
 {
-    return CallForOut<unsigned long>(this, DUIImagePos::GetExportParamB, 0);
+    return DuiCall::Out<unsigned long>(this, DUIImagePos::GetExportParamB, 0);
 }
 
 bool DUIImage::GetGeometry(DUIGeometry* pGeometry)
 {
-    return ReadRecord(this, DUIImagePos::GetGeometry, pGeometry);
+    return DuiCall::Record(this, DUIImagePos::GetGeometry, pGeometry);
 }
 
 void DUIImage::SetGeometry(DUIGeometry* pGeometry)
@@ -464,29 +466,29 @@ void DUIImage::SetGeometry(DUIGeometry* pGeometry)
 
 std::wstring DUIImageInfo::GetName()
 {
-    return CallForText(this, DUIImageInfoPos::GetName);
+    return DuiCall::Text(this, DUIImageInfoPos::GetName);
 }
 
 short DUIImageInfo::GetWidth()
 {
-    return CallForOut<short>(this, DUIImageInfoPos::GetWidth, 0);
+    return DuiCall::Out<short>(this, DUIImageInfoPos::GetWidth, 0);
 }
 
 short DUIImageInfo::GetHeight()
 {
-    return CallForOut<short>(this, DUIImageInfoPos::GetHeight, 0);
+    return DuiCall::Out<short>(this, DUIImageInfoPos::GetHeight, 0);
 }
 
 HBITMAP DUIImageInfo::ExportBitmap(unsigned long ulParamB, unsigned long ulParamA)
 {
-    return CallForOut<HBITMAP>(this, DUIImageInfoPos::ExportBitmap, nullptr, ulParamB, ulParamA);
+    return DuiCall::Out<HBITMAP>(this, DUIImageInfoPos::ExportBitmap, nullptr, ulParamB, ulParamA);
 }
 
 // ---- DUITextFormat and DUIFont ----------------------------------------------
 
 DUIFont* DUITextFormat::GetFont()
 {
-    return CallForOut<DUIFont*>(this, DUITextFormatPos::GetFont, nullptr);
+    return DuiCall::Out<DUIFont*>(this, DUITextFormatPos::GetFont, nullptr);
 }
 
 void DUITextFormat::SetFont(DUIFont* pFont)
@@ -496,7 +498,7 @@ void DUITextFormat::SetFont(DUIFont* pFont)
 
 short DUITextFormat::GetMargin(DUITextFormatPos getter)
 {
-    return CallForOut<short>(this, getter, 0);
+    return DuiCall::Out<short>(this, getter, 0);
 }
 
 void DUITextFormat::SetMargin(DUITextFormatPos setter, short nMargin)
@@ -506,7 +508,7 @@ void DUITextFormat::SetMargin(DUITextFormatPos setter, short nMargin)
 
 bool DUIFont::GetFontData(DUIFontData* pFontData)
 {
-    return ReadRecord(this, DUIFontPos::GetFontData, pFontData);
+    return DuiCall::Record(this, DUIFontPos::GetFontData, pFontData);
 }
 
 void DUIFont::SetFontData(DUIFontData fontData)

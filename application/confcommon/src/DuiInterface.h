@@ -488,15 +488,21 @@ struct DUIRect : DuiObject<DUIRectPos> {
     int GetBottom();
 };
 
+// The typed calls of DuiInterface.cpp, which the control interface lets
+// make its operations.
+struct DuiCall;
+
 // The control interface. Its operations act on the control selected last, so
 // all but GetName and GetResource are reached through CtrlBase, which selects
-// its control right before each one.
-struct DUICtrl : DuiObject<DUICtrlPos::Common, DUICtrlClassPos> {
+// its control right before each one: its calls by position are private, and
+// only CtrlBase (and the typed calls its operations are made of) reach them.
+struct DUICtrl : private DuiObject<DUICtrlPos::Common, DUICtrlClassPos> {
     std::wstring GetName();
     DUIRes* GetResource();
 
 private:
     friend struct CtrlBase;
+    friend struct DuiCall;
 
     void SelectCtrl(unsigned long hCtrl);
     unsigned long GetChild(int nIndex);
