@@ -117,6 +117,18 @@ TEST_F(Folders, ADriveAnswersForItself)
     EXPECT_EQ(0, trace.SingleLineLevel("CreateDir error")) << trace.Dump();
 }
 
+// A folder that appears between the test and its creation (made by another
+// process; here the making of its parent makes it too, since "d\." names
+// "d") counts as made.
+TEST_F(Folders, AFolderMadeMeanwhileCountsAsMade)
+{
+    EXPECT_TRUE(CreateDir(Base() + L"d\\.\\"));
+    EXPECT_TRUE(IsFolderExists(Base() + L"d"));
+    // A file of that name is no folder.
+    ASSERT_TRUE(WriteTextFile(Base() + L"f", "x"));
+    EXPECT_FALSE(CreateDir(Base() + L"f\\."));
+}
+
 TEST_F(Folders, CreateDirRefusals)
 {
     ASSERT_TRUE(WriteTextFile(Base() + L"file", "x"));
@@ -249,6 +261,81 @@ TEST_F(PictureSteps, AFilePublishedMeanwhileStays)
     EXPECT_THAT(FilesIn(m_folder.Path()), ElementsAre(L"taken.png")) << "ours was deleted";
 }
 
+// The names that appear in a folder while a file is written there, with
+// how they appear (FILE_ACTION_*), in order.
+class FolderWatch {
+public:
+    explicit FolderWatch(const std::wstring& wstrFolder)
+        : m_hFolder(CreateFileW(wstrFolder.c_str(), FILE_LIST_DIRECTORY,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr)),
+          m_hEvent(CreateEventW(nullptr, TRUE, FALSE, nullptr))
+    {
+        Ask();
+    }
+    ~FolderWatch()
+    {
+        CancelIo(m_hFolder);
+        CloseHandle(m_hFolder);
+        CloseHandle(m_hEvent);
+    }
+    // Everything seen until nothing more comes for a while.
+    std::vector<std::pair<DWORD, std::wstring>> Seen()
+    {
+        std::vector<std::pair<DWORD, std::wstring>> seen;
+        DWORD dwBytes = 0;
+        while (WaitForSingleObject(m_hEvent, 500) == WAIT_OBJECT_0 &&
+               GetOverlappedResult(m_hFolder, &m_overlapped, &dwBytes, FALSE) && dwBytes > 0) {
+            for (const BYTE* p = m_buffer;; ) {
+                const FILE_NOTIFY_INFORMATION* pInfo = reinterpret_cast<const FILE_NOTIFY_INFORMATION*>(p);
+                seen.emplace_back(pInfo->Action, std::wstring(pInfo->FileName, pInfo->FileNameLength / sizeof(WCHAR)));
+                if (pInfo->NextEntryOffset == 0)
+                    break;
+                p += pInfo->NextEntryOffset;
+            }
+            Ask();
+        }
+        return seen;
+    }
+
+private:
+    void Ask()
+    {
+        ResetEvent(m_hEvent);
+        m_overlapped = OVERLAPPED();
+        m_overlapped.hEvent = m_hEvent;
+        ReadDirectoryChangesW(m_hFolder, m_buffer, sizeof(m_buffer), FALSE, FILE_NOTIFY_CHANGE_FILE_NAME, nullptr,
+                              &m_overlapped, nullptr);
+    }
+    HANDLE m_hFolder;
+    HANDLE m_hEvent;
+    OVERLAPPED m_overlapped = {};
+    alignas(DWORD) BYTE m_buffer[8192] = {};
+};
+
+// A cache file is written under a temporary name of its folder and moved
+// into place whole: its own name appears only by that move.
+TEST_F(PictureSteps, AFileIsWrittenUnderATemporaryNameAndMovedIntoPlace)
+{
+    HBITMAP hBitmap = MakePatternBitmap(4, 4);
+    FolderWatch watch(m_folder.Path());
+    EXPECT_TRUE(SkinManager::SaveBitmapToFile(hBitmap, Path(L"moved.png")));
+    DeleteObject(hBitmap);
+    std::vector<std::pair<DWORD, std::wstring>> seen = watch.Seen();
+    std::wstring wstrTemporary;
+    for (const auto& change : seen)
+        if (change.first == FILE_ACTION_ADDED)
+            wstrTemporary = change.second;
+    EXPECT_THAT(wstrTemporary, ::testing::EndsWith(L".tmp"));
+    EXPECT_THAT(seen, ::testing::Contains(std::make_pair(static_cast<DWORD>(FILE_ACTION_RENAMED_OLD_NAME), wstrTemporary)));
+    std::vector<DWORD> finalActions;
+    for (const auto& change : seen)
+        if (change.second == L"moved.png")
+            finalActions.push_back(change.first);
+    EXPECT_THAT(finalActions, ElementsAre(static_cast<DWORD>(FILE_ACTION_RENAMED_NEW_NAME)));
+    ExpectPattern(ReadPicture(Path(L"moved.png")), 4, 4);
+}
+
 TEST_F(PictureSteps, ResizeDrawsTheWholeSourceAtTheNewSize)
 {
     ASSERT_TRUE(WritePatternPicture(Path(L"ok.png"), 15, 9));
@@ -280,6 +367,24 @@ TEST_F(PictureSteps, ResizeDrawsTheWholeSourceAtTheNewSize)
         EXPECT_EQ(nullptr, SkinManager::ResizeImage(pSource, size.first, size.second))
             << size.first << " x " << size.second;
     EXPECT_EQ(nullptr, SkinManager::ResizeImage(nullptr, 30, 18));
+    GdipDisposeImage(pSource);
+}
+
+// A source that GDI+ refuses to draw (one whose pixels are locked) gives no
+// bitmap, rather than an empty one that would be saved as the picture.
+TEST_F(PictureSteps, AFailedResizeGivesNoBitmap)
+{
+    Gdiplus::GpBitmap* pSource = nullptr;
+    ASSERT_EQ(Gdiplus::Ok, GdipCreateBitmapFromScan0(15, 9, 0, PixelFormat32bppARGB, nullptr, &pSource));
+    Gdiplus::GpRect rect(0, 0, 15, 9);
+    Gdiplus::BitmapData data = {};
+    ASSERT_EQ(Gdiplus::Ok, GdipBitmapLockBits(pSource, &rect, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &data));
+    EXPECT_EQ(nullptr, SkinManager::ResizeImage(pSource, 30, 18));
+    GdipBitmapUnlockBits(pSource, &data);
+    Gdiplus::GpBitmap* pScaled = SkinManager::ResizeImage(pSource, 30, 18);
+    EXPECT_NE(nullptr, pScaled) << "drawn once unlocked";
+    if (pScaled != nullptr)
+        GdipDisposeImage(pScaled);
     GdipDisposeImage(pSource);
 }
 

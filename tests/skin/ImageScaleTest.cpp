@@ -258,8 +258,6 @@ TEST_F(CachedImage, AFailureLeavesTheImageAsItWas)
     const std::vector<std::wstring> OK = {L"ok.png"};
     std::vector<FailureCase> cases = {
         {"no bitmap", [] { zorvi_sim_script("DUIImageInfo", "ok", 40, ZORVI_SIM_FAIL, 0); }, NONE, NONE, true},
-        {"a damaged unscaled file", [] { Damage(CacheFile(L"1.00", L"ok")); }, OK, NONE, true},
-        {"a damaged scaled file", [] { Damage(CacheFile(L"1.50", L"ok")); }, OK, OK, true},
         {"a folder in place of the scaled file", [] { CreateDir(CacheFile(L"1.50", L"ok")); }, OK, NONE, true},
         {"a folder in place of the unscaled file", [] { CreateDir(CacheFile(L"1.00", L"ok")); }, NONE, NONE, true},
         {"no resource", [] { zorvi_sim_script("DUIImage", "imgOk", 13, ZORVI_SIM_FAIL, 0); }, NONE, NONE, false},
@@ -295,11 +293,73 @@ TEST_F(CachedImage, AFailureLeavesTheImageAsItWas)
     }
 }
 
+// The cache is derived data: a file that GDI+ or the library cannot decode
+// is made again, once, from what it derives from, with a level-1 line that
+// names it; one that stays so is left and named.
+TEST_F(CachedImage, ADamagedCacheFileIsMadeAgainOnce)
+{
+    const std::string MADE_AGAIN = "[DPI] cached picture cannot be decoded, made again: ";
+    const std::string NOT_LOADED = "[DPI] cached picture not loaded: ";
+    const std::string UNSCALED = ToUtf8(CacheFile(L"1.00", L"ok"));
+    const std::string SCALED = ToUtf8(CacheFile(L"1.50", L"ok"));
+    const struct {
+        const char* pszCase;
+        bool bDamageUnscaled;
+        bool bDamageScaled;
+        bool bLibraryRefuses;
+        std::vector<std::string> lines; // in order
+        int nExports;
+        size_t nLoads; // DUIRes::CreateImage
+        bool bScaled;
+    } cases[] = {
+        {"the scaled file", false, true, false, {MADE_AGAIN + SCALED}, 0, 2, true},
+        {"the unscaled file, when a resize needs it", true, false, false, {MADE_AGAIN + UNSCALED}, 1, 1, true},
+        {"both", true, true, false, {MADE_AGAIN + SCALED, MADE_AGAIN + UNSCALED}, 1, 2, true},
+        {"a scaled file the library never loads", false, false, true, {MADE_AGAIN + SCALED, NOT_LOADED + SCALED}, 0, 2,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        RemoveTree(CacheFolder());
+        ASSERT_TRUE(Scale(m_pOk, 1.5));
+        if (c.bDamageUnscaled)
+            Damage(CacheFile(L"1.00", L"ok"));
+        if (c.bDamageScaled)
+            Damage(CacheFile(L"1.50", L"ok"));
+        else if (!c.bLibraryRefuses)
+            DeleteFileW(CacheFile(L"1.50", L"ok").c_str());
+        zorvi_sim_reset();
+        if (c.bLibraryRefuses)
+            zorvi_sim_script("DUIRes", "*", 12, ZORVI_SIM_FAIL, 0);
+        TraceCapture trace(3);
+        ZorviSimImage copy = {};
+        EXPECT_EQ(c.bScaled, Scale(m_pOk, 1.5, &copy));
+        std::vector<TraceLine> lines = trace.Find("[DPI] cached picture");
+        ASSERT_EQ(c.lines.size(), lines.size()) << trace.Dump();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(1, lines[i].nLevel);
+            EXPECT_NE(std::string::npos, lines[i].strText.find(c.lines[i])) << lines[i].strText;
+        }
+        EXPECT_EQ(c.nExports, ExportedBitmaps());
+        EXPECT_EQ(c.nLoads, LoggedCalls("DUIRes", 12).size());
+        EXPECT_EQ(15, ReadPicture(CacheFile(L"1.00", L"ok")).nWidth);
+        EXPECT_EQ(23, ReadPicture(CacheFile(L"1.50", L"ok")).nWidth);
+        if (c.bScaled) {
+            EXPECT_EQ(SCALED, copy.szFile);
+        }
+        EXPECT_THAT(FilesIn(CacheFolder() + L"1.00\\"), ElementsAre(L"ok.png"));
+        EXPECT_THAT(FilesIn(CacheFolder() + L"1.50\\"), ElementsAre(L"ok.png"));
+    }
+}
+
 TEST_F(CachedImage, ANameThatIsNoFileNameIsNotScaled)
 {
+    // A cache path has at most 259 characters: "1.50\" and ".png" follow
+    // the cache folder.
+    const std::string strLongest(259 - (CacheFolder().size() + 9), 'n');
     const std::string names[] = {
         "",   ".",    "..",        "a\\b",  "../up",     "C:x", "x*", "a?b", "a<b>", "a|b", "\"q\"",
-        "CON", "lpt1.txt", "Nul ", "conout$", std::string("tab\tx"), std::string(240, 'n'),
+        "CON", "lpt1.txt", "Nul ", "conout$", std::string("tab\tx"), strLongest + "n", std::string(240, 'n'),
     };
     for (const std::string& strName : names) {
         SCOPED_TRACE("name \"" + strName + "\"");
@@ -320,9 +380,8 @@ TEST_F(CachedImage, ANameThatIsNoFileNameIsNotScaled)
         ASSERT_EQ(1u, lines.size()) << trace.Dump();
         EXPECT_EQ(1, lines[0].nLevel);
     }
-    // A long name that still fits is cached.
+    // The longest name that fits is cached.
     RemoveTree(CacheFolder());
-    std::string strLongest(259 - (CacheFolder().size() + 9), 'n'); // "1.50\" and ".png"
     ScriptName(strLongest);
     EXPECT_TRUE(Scale(m_pOk, 1.5));
     EXPECT_THAT(FilesIn(CacheFolder() + L"1.50\\"), ElementsAre(FromUtf8(strLongest) + L".png"));

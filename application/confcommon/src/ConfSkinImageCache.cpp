@@ -32,11 +32,24 @@ const unsigned long long MAX_PICTURE_BYTES = 64ull * 1024 * 1024;
 // The largest number of characters of a cache path and of its
 // executable's path.
 const size_t MAX_PATH_CHARS = MAX_PATH - 1;
+// The longest folder GetTempFileNameW takes.
+const size_t MAX_TEMPORARY_FOLDER_CHARS = MAX_PATH - 14;
+
+// Whether the path names a folder (bFolder) or a file.
+bool NamesA(const std::wstring& wstrPath, bool bFolder)
+{
+    DWORD dwAttributes = GetFileAttributesW(wstrPath.c_str());
+    return dwAttributes != INVALID_FILE_ATTRIBUTES && ((dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) == bFolder;
+}
 
 bool IsDirectory(const std::wstring& wstrPath)
 {
-    DWORD dwAttributes = GetFileAttributesW(wstrPath.c_str());
-    return dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    return NamesA(wstrPath, true);
+}
+
+bool IsFile(const std::wstring& wstrPath)
+{
+    return NamesA(wstrPath, false);
 }
 
 bool PathExists(const std::wstring& wstrPath)
@@ -76,21 +89,35 @@ bool IsReservedDeviceName(const std::wstring& wstrName)
     return bNumbered && wstrBase[3] >= L'0' && wstrBase[3] <= L'9';
 }
 
+std::wstring FolderOf(const std::wstring& wstrPath)
+{
+    return wstrPath.substr(0, wstrPath.rfind(L'\\') + 1);
+}
+
+// Whether GetTempFileNameW can name a file in the folder; a refusal says so.
+bool FitsTemporaryName(const std::wstring& wstrFolder)
+{
+    if (wstrFolder.size() <= MAX_TEMPORARY_FOLDER_CHARS)
+        return true;
+    TRACE_WARN("[DPI] folder too long for a temporary file: " << PrintableName(wstrFolder).c_str());
+    return false;
+}
+
 // Writes the image as a PNG file under a temporary name of the same folder
 // and moves it into place only when GDI+ wrote it whole, so a cache file is
 // never seen half-written. A file that another process published meanwhile
 // stays, and ours goes. True when the path holds a file afterwards.
 bool WritePngFile(GpImage* pImage, const CLSID& clsidPng, const std::wstring& wstrPath)
 {
-    std::wstring wstrFolder = wstrPath.substr(0, wstrPath.rfind(L'\\') + 1);
+    std::wstring wstrFolder = FolderOf(wstrPath);
     wchar_t wszTemporary[MAX_PATH] = {0};
-    if (GetTempFileNameW(wstrFolder.c_str(), L"png", 0, wszTemporary) == 0)
+    if (!FitsTemporaryName(wstrFolder) || GetTempFileNameW(wstrFolder.c_str(), L"png", 0, wszTemporary) == 0)
         return false;
     bool bWritten = GdipSaveImageToFile(pImage, wszTemporary, &clsidPng, nullptr) == Ok;
     bool bPublished = bWritten && MoveFileExW(wszTemporary, wstrPath.c_str(), MOVEFILE_WRITE_THROUGH);
     if (!bPublished)
         DeleteFileW(wszTemporary);
-    return bPublished || (bWritten && PathExists(wstrPath));
+    return bPublished || (bWritten && IsFile(wstrPath));
 }
 
 // The picture's pixels bottom-up, 32 bits each, as GDI reads them; empty when
@@ -133,39 +160,167 @@ bool CopyRowsUpright(GpBitmap* pBitmap, const std::vector<BYTE>& pixels, int nWi
     return GdipBitmapUnlockBits(pBitmap, &data) == Ok && bFits;
 }
 
-// The unscaled picture as the skin exports it, written to its cache file.
-void ExportUnscaled(DUIImage* pImage, DUIImageInfo* pInfo, const std::wstring& wstrPath)
+// A new premultiplied GDI+ bitmap of the bitmap's pixels, upright; null
+// when its size is refused or its pixels cannot be read.
+GpBitmap* BitmapFromHandle(HBITMAP hBitmap)
 {
-    unsigned long ulParamA = pImage->GetExportParamA();
-    unsigned long ulParamB = pImage->GetExportParamB();
-    HBITMAP hBitmap = pInfo->ExportBitmap(ulParamB, ulParamA);
-    SkinManager::SaveBitmapToFile(hBitmap, wstrPath);
-    if (hBitmap != nullptr)
-        DeleteObject(hBitmap);
+    BITMAP bitmap = {};
+    if (GetObjectW(hBitmap, sizeof(bitmap), &bitmap) != sizeof(bitmap) ||
+        !IsPictureSizeAllowed(bitmap.bmWidth, bitmap.bmHeight))
+        return nullptr;
+    std::vector<BYTE> pixels = ReadBitmapPixels(hBitmap, bitmap);
+    if (pixels.empty())
+        return nullptr;
+    GpBitmap* pBitmap = nullptr;
+    if (GdipCreateBitmapFromScan0(bitmap.bmWidth, bitmap.bmHeight, 0, PixelFormat32bppPARGB, nullptr, &pBitmap) !=
+        Ok) {
+        TRACE_ERR("pBitmap is null.");
+        return nullptr;
+    }
+    if (!CopyRowsUpright(pBitmap, pixels, bitmap.bmWidth, bitmap.bmHeight)) {
+        GdipDisposeImage(pBitmap);
+        return nullptr;
+    }
+    return pBitmap;
 }
 
-// The unscaled file resized for the factor and written to the scaled path;
-// false only when GDI+ has no PNG encoder.
-bool WriteScaledCopy(DUIImageInfo* pInfo, const std::wstring& wstrUnscaled, const std::wstring& wstrScaled,
-                     double dScale)
+enum class PngWrite { WRITTEN, NOT_WRITTEN, NO_ENCODER };
+
+// The image written with GDI+'s PNG encoder (WritePngFile).
+PngWrite WritePng(GpImage* pImage, const std::wstring& wstrPath)
+{
+    CLSID clsidPng;
+    if (FindPngEncoderClsid(&clsidPng) < 0)
+        return PngWrite::NO_ENCODER;
+    return WritePngFile(pImage, clsidPng, wstrPath) ? PngWrite::WRITTEN : PngWrite::NOT_WRITTEN;
+}
+
+// The two cache files of one picture.
+struct CachePaths {
+    std::wstring wstrUnscaled;
+    std::wstring wstrScaled;
+};
+
+void ReportDamaged(const std::wstring& wstrPath)
+{
+    TRACE_WARN("[DPI] cached picture cannot be decoded, made again: " << PrintableName(wstrPath).c_str());
+}
+
+// The unscaled picture of one scaling. Its file is exported when missing;
+// the pixels a resize needs are those exported in this call, or else the
+// file's, and a file that GDI+ cannot decode is exported again.
+class UnscaledPicture {
+public:
+    UnscaledPicture(DUIImage* pImage, DUIImageInfo* pInfo, const std::wstring& wstrPath)
+        : m_pImage(pImage), m_pInfo(pInfo), m_wstrPath(wstrPath)
+    {
+    }
+    ~UnscaledPicture()
+    {
+        if (m_pPixels != nullptr)
+            GdipDisposeImage(m_pPixels);
+    }
+    UnscaledPicture(const UnscaledPicture&) = delete;
+    UnscaledPicture& operator=(const UnscaledPicture&) = delete;
+
+    // True when its file is there, exported now if it was missing.
+    bool MakeFile()
+    {
+        if (PathExists(m_wstrPath))
+            return true;
+        Export();
+        return m_pPixels != nullptr;
+    }
+    // The pixels to resize; null when there are none.
+    GpImage* Pixels()
+    {
+        if (m_pPixels != nullptr || m_bExported)
+            return m_pPixels;
+        if (GdipLoadImageFromFile(m_wstrPath.c_str(), &m_pPixels) != Ok) {
+            m_pPixels = nullptr;
+            ReportDamaged(m_wstrPath);
+            DeleteFileW(m_wstrPath.c_str());
+            Export();
+        }
+        return m_pPixels;
+    }
+
+private:
+    // Once per call. The pixels are kept only when their file was written:
+    // without the unscaled file no resized copy is made.
+    void Export()
+    {
+        m_bExported = true;
+        unsigned long ulParamA = m_pImage->GetExportParamA();
+        unsigned long ulParamB = m_pImage->GetExportParamB();
+        HBITMAP hBitmap = m_pInfo->ExportBitmap(ulParamB, ulParamA);
+        GpBitmap* pBitmap = BitmapFromHandle(hBitmap);
+        if (hBitmap != nullptr)
+            DeleteObject(hBitmap);
+        if (pBitmap != nullptr && WritePng(pBitmap, m_wstrPath) == PngWrite::WRITTEN) {
+            m_pPixels = pBitmap;
+            return;
+        }
+        if (pBitmap != nullptr)
+            GdipDisposeImage(pBitmap);
+    }
+
+    DUIImage* m_pImage;
+    DUIImageInfo* m_pInfo;
+    std::wstring m_wstrPath;
+    GpImage* m_pPixels = nullptr;
+    bool m_bExported = false;
+};
+
+// The unscaled pixels resized for the factor and written to the scaled path.
+PngWrite WriteScaledCopy(DUIImageInfo* pInfo, UnscaledPicture& unscaled, const std::wstring& wstrScaled, double dScale)
 {
     int nWidth = SkinManager::RoundToNearest(dScale * pInfo->GetWidth());
     int nHeight = SkinManager::RoundToNearest(dScale * pInfo->GetHeight());
-    GpImage* pLoaded = nullptr;
-    if (GdipLoadImageFromFile(wstrUnscaled.c_str(), &pLoaded) != Ok)
-        pLoaded = nullptr;
-    GpBitmap* pScaled = SkinManager::ResizeImage(pLoaded, nWidth, nHeight);
-    bool bEncoder = true;
-    if (pScaled != nullptr) {
-        CLSID clsidPng;
-        bEncoder = FindPngEncoderClsid(&clsidPng) >= 0;
-        if (bEncoder)
-            WritePngFile(pScaled, clsidPng, wstrScaled);
-        GdipDisposeImage(pScaled);
+    GpBitmap* pScaled = SkinManager::ResizeImage(unscaled.Pixels(), nWidth, nHeight);
+    if (pScaled == nullptr)
+        return PngWrite::NOT_WRITTEN;
+    PngWrite result = WritePng(pScaled, wstrScaled);
+    GdipDisposeImage(pScaled);
+    return result;
+}
+
+// The cache paths of the picture, its two folders made first, when its name
+// can name a file and its folders can take the temporary files that files
+// are written under; a refusal says so.
+bool FindCachePaths(DUIImageInfo* pInfo, double dScale, CachePaths& paths)
+{
+    std::wstring wstrUnscaledFolder = GetScaledImageFolder(UNSCALED);
+    std::wstring wstrScaledFolder = GetScaledImageFolder(dScale);
+    if (wstrUnscaledFolder.empty() || wstrScaledFolder.empty())
+        return false;
+    std::wstring wstrName = pInfo->GetName();
+    paths.wstrUnscaled = wstrUnscaledFolder + wstrName + PNG_EXTENSION;
+    paths.wstrScaled = wstrScaledFolder + wstrName + PNG_EXTENSION;
+    if (!IsCacheableImageName(wstrName) || paths.wstrUnscaled.size() > MAX_PATH_CHARS ||
+        paths.wstrScaled.size() > MAX_PATH_CHARS) {
+        TRACE_WARN("[DPI] image name is no file name: " << PrintableName(wstrName).c_str());
+        return false;
     }
-    if (pLoaded != nullptr)
-        GdipDisposeImage(pLoaded);
-    return bEncoder;
+    return FitsTemporaryName(wstrUnscaledFolder) && FitsTemporaryName(wstrScaledFolder);
+}
+
+// The scaled copy as a new image of the skin library. A scaled file that
+// the library cannot load and that this call did not write is made again
+// once; a file that stays so is named.
+DUIImage* LoadScaledCopy(DUIRes* pRes, DUIImageInfo* pInfo, UnscaledPicture& unscaled, const std::wstring& wstrScaled,
+                         bool bWrittenNow, double dScale)
+{
+    DUIImage* pScaled = pRes->CreateImage(wstrScaled);
+    if (pScaled == nullptr && !bWrittenNow) {
+        ReportDamaged(wstrScaled);
+        DeleteFileW(wstrScaled.c_str());
+        if (WriteScaledCopy(pInfo, unscaled, wstrScaled, dScale) == PngWrite::WRITTEN)
+            pScaled = pRes->CreateImage(wstrScaled);
+    }
+    if (pScaled == nullptr)
+        TRACE_WARN("[DPI] cached picture not loaded: " << PrintableName(wstrScaled).c_str());
+    return pScaled;
 }
 
 // G0 kept, G1 to G8 scaled; a record the library failed to give is not
@@ -310,26 +465,16 @@ GpBitmap* SkinManager::ResizeImage(GpImage* pSource, int nWidth, int nHeight)
 
 bool SkinManager::SaveBitmapToFile(HBITMAP hBitmap, const std::wstring& wstrPath)
 {
-    BITMAP bitmap = {};
-    if (GetObjectW(hBitmap, sizeof(bitmap), &bitmap) != sizeof(bitmap) ||
-        !IsPictureSizeAllowed(bitmap.bmWidth, bitmap.bmHeight))
+    GpBitmap* pBitmap = BitmapFromHandle(hBitmap);
+    if (pBitmap == nullptr)
         return false;
-    std::vector<BYTE> pixels = ReadBitmapPixels(hBitmap, bitmap);
-    if (pixels.empty())
-        return false;
-    GpBitmap* pBitmap = nullptr;
-    if (GdipCreateBitmapFromScan0(bitmap.bmWidth, bitmap.bmHeight, 0, PixelFormat32bppPARGB, nullptr, &pBitmap) !=
-        Ok) {
-        TRACE_ERR("pBitmap is null.");
-        return false;
-    }
-    bool bCopied = CopyRowsUpright(pBitmap, pixels, bitmap.bmWidth, bitmap.bmHeight);
-    CLSID clsidPng;
-    bool bSaved = bCopied && FindPngEncoderClsid(&clsidPng) >= 0 && WritePngFile(pBitmap, clsidPng, wstrPath);
+    bool bSaved = WritePng(pBitmap, wstrPath) == PngWrite::WRITTEN;
     GdipDisposeImage(pBitmap);
     return bSaved;
 }
 
+// A picture exported in this call is resized from its pixels, not read
+// back from the file just written.
 bool SkinManager::ScaleImage(DUIImage* pImage, DUIImage** ppScaled, double dScale)
 {
     if (pImage == nullptr || ppScaled == nullptr)
@@ -340,29 +485,22 @@ bool SkinManager::ScaleImage(DUIImage* pImage, DUIImage** ppScaled, double dScal
     DUIImageInfo* pInfo = pImage->GetInfo();
     if (pInfo == nullptr)
         return false;
-    std::wstring wstrUnscaledFolder = GetScaledImageFolder(UNSCALED);
-    std::wstring wstrScaledFolder = GetScaledImageFolder(dScale);
-    if (wstrUnscaledFolder.empty() || wstrScaledFolder.empty())
+    CachePaths paths;
+    if (!FindCachePaths(pInfo, dScale, paths))
         return false;
 
-    std::wstring wstrName = pInfo->GetName();
-    std::wstring wstrUnscaled = wstrUnscaledFolder + wstrName + PNG_EXTENSION;
-    std::wstring wstrScaled = wstrScaledFolder + wstrName + PNG_EXTENSION;
-    if (!IsCacheableImageName(wstrName) || wstrUnscaled.size() > MAX_PATH_CHARS ||
-        wstrScaled.size() > MAX_PATH_CHARS) {
-        TRACE_WARN("[DPI] image name is no file name: " << PrintableName(wstrName).c_str());
-        return false;
+    UnscaledPicture unscaled(pImage, pInfo, paths.wstrUnscaled);
+    bool bUnscaled = unscaled.MakeFile();
+    bool bWrittenNow = false;
+    if (!PathExists(paths.wstrScaled)) {
+        PngWrite write =
+            bUnscaled ? WriteScaledCopy(pInfo, unscaled, paths.wstrScaled, dScale) : PngWrite::NOT_WRITTEN;
+        // Another process may have published it meanwhile.
+        if (write == PngWrite::NO_ENCODER || (write == PngWrite::NOT_WRITTEN && !PathExists(paths.wstrScaled)))
+            return false;
+        bWrittenNow = write == PngWrite::WRITTEN;
     }
-
-    if (!PathExists(wstrUnscaled))
-        ExportUnscaled(pImage, pInfo, wstrUnscaled);
-    if (!PathExists(wstrScaled) && PathExists(wstrUnscaled) &&
-        !WriteScaledCopy(pInfo, wstrUnscaled, wstrScaled, dScale))
-        return false;
-    if (!PathExists(wstrScaled))
-        return false;
-
-    DUIImage* pScaled = pRes->CreateImage(wstrScaled);
+    DUIImage* pScaled = LoadScaledCopy(pRes, pInfo, unscaled, paths.wstrScaled, bWrittenNow, dScale);
     *ppScaled = pScaled;
     if (pScaled == nullptr)
         return false;
