@@ -164,6 +164,9 @@ ZORVI_SIM_API int __cdecl zorvi_sim_violation_count();
 ZORVI_SIM_API int __cdecl zorvi_sim_get_diagnostics(char* pszBuffer, int nSize);
 
 // Controls are looked up by name (UTF-8) in the newest layout that has one.
+// While a layout's owner window is hidden, positions and layouts set on its
+// controls are only recorded: the windows move when the owner is shown,
+// while zorvi_sim_get_state gives the rectangles they will take.
 ZORVI_SIM_API HWND __cdecl zorvi_sim_find_window(const char* pszName);
 // The control's record (the pointer the notifications carry), or null.
 ZORVI_SIM_API void* __cdecl zorvi_sim_find_ctrl(const char* pszName);
