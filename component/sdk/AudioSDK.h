@@ -33,7 +33,7 @@ public:
     void MuteAudioMic(bool bMute);
     bool OpenAudioDevice(unsigned int nDeviceID, int nDeviceType);
     bool CloseAudioDevice(int nDeviceType);
-    void GetAudioDevicesNum(unsigned long* pulDevNum, int nDeviceType);
+    bool GetAudioDevicesNum(unsigned long* pulDevNum, int nDeviceType);
     bool EnumAudioDevices(ZQ_AUDIO_DEVICE_INFO* pDeviceInfo, unsigned int nCount, int nDeviceType);
     void GetAudioDevVolume(unsigned long* pUlVolume, int nDeviceType);
     void SetAudioDevVolume(int nVolume, int nDeviceType);
