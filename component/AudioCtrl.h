@@ -213,6 +213,9 @@ private:
     // Conference switching.
     void LoadConfStatus(const ConfAudioStatus& status);
     void StoreConfStatus(ConfAudioStatus& status) const;
+    // Stores the live flags into the conference's record; false when it has
+    // none.
+    bool SaveConfStatus(unsigned int confHandle);
     // Frees every conference's saved status.
     void ForgetConfStatuses();
     void ApplyChangedMicPrivilege();

@@ -22,6 +22,9 @@ public:
 
     // Audio operations.
     bool LoadComponent();
+    // Loads the component into the conference given, which need not be the
+    // binding's own: the binding's calls stay with its conference meanwhile.
+    bool LoadComponent(uint32_t confHandle);
     void RegesterCallback();
     bool SetAudioParam(AudioParam* pParam);
     void SetMaxOpenMic(int nMaxOpenMic);

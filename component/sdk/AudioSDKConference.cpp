@@ -18,9 +18,15 @@ const int32_t VOICE_ASSISTANT_TEXT_TOO_LONG = 1406; // the SDK's parameter-wrong
 
 bool CAudioSDK::LoadComponent()
 {
-    return CallEntry(m_AmblexAPITable.Entry<SLOT_LOAD_COMPONENT>(), [this] {
-        TRACE_ERR("CAudioSDK::LoadComponent ==> Audio component loaded failed! retCode = " << NameWithConfHandle());
-    }, m_confHandle, CONF_COM_IID_AUDIO);
+    return LoadComponent(m_confHandle);
+}
+
+bool CAudioSDK::LoadComponent(uint32_t confHandle)
+{
+    return CallEntry(m_AmblexAPITable.Entry<SLOT_LOAD_COMPONENT>(), [this, confHandle] {
+        TRACE_ERR("CAudioSDK::LoadComponent ==> Audio component loaded failed! retCode = " << GetErrorDescription()
+                  << ", confhandle:" << confHandle);
+    }, confHandle, CONF_COM_IID_AUDIO);
 }
 
 // The SDK keeps an accepted callback for good, and may call it after the
