@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -396,6 +397,37 @@ TEST(Switching, OutputDevice)
     h.Ctrl().SetOutputDevice(L"", 31);
     EXPECT_EQ(1, trace.SingleLineLevel("CAudioCtrl::SetOutputDevice ==> output device name is empty!"));
     EXPECT_EQ(ABSENT, ControllerHarness::ConfigValue(L"Speaker_Device"));
+}
+
+// The configuration file names the new device already while the device is
+// being opened on it: read from inside the SDK's open entry, held there.
+TEST(Switching, NewNameIsSavedBeforeTheDeviceIsReopened)
+{
+    for (int nType : {0, 1}) {
+        SCOPED_TRACE(nType == 0 ? "microphone" : "speaker");
+        ControllerHarness h;
+        SetSimDevices(nType, nType == 0 ? std::vector<std::string>{"Mic A", "Mic B"}
+                                        : std::vector<std::string>{"Speaker A", "Speaker B"},
+                      nType == 0 ? 21 : 31);
+        PrepareConference(h);
+        const char* pszOpenEntry = nType == 0 ? "vako_conf_audio_open_mic" : "vako_conf_audio_open_speaker";
+        vako_sim_hold_entry(pszOpenEntry);
+        std::thread chooser([&h, nType] {
+            if (nType == 0) {
+                h.Ctrl().micprivilege = 1;
+                h.Ctrl().SetInputDevice(L"Mic B", 22);
+            } else {
+                h.Ctrl().m_bSpeakerWanted = true;
+                h.Ctrl().SetOutputDevice(L"Speaker B", 32);
+            }
+        });
+        const bool bHeld = vako_sim_wait_held(pszOpenEntry, VAKO_SIM_WAIT_DEFAULT) == 0;
+        const std::wstring wstrDuringOpen = ControllerHarness::ConfigValue(nType == 0 ? L"Mic_Device" : L"Speaker_Device");
+        vako_sim_release_entry(pszOpenEntry);
+        chooser.join();
+        ASSERT_TRUE(bHeld);
+        EXPECT_EQ(nType == 0 ? L"Mic B" : L"Speaker B", wstrDuringOpen);
+    }
 }
 
 // A name whose UTF-8 form does not fit the trace line's buffer is shown

@@ -249,6 +249,24 @@ TEST(Negotiation, FailureTipAndSavingModeClose)
     }
 }
 
+// A failure after the conference's first success leaves it negotiated: the
+// next success only tells the user interface.
+TEST(Negotiation, FailureAfterASuccessKeepsTheConferenceNegotiated)
+{
+    ControllerHarness h;
+    AwaitNegotiation(h, MIX2_READY, false);
+    h.Fire(CONF_A, 2706, 0, 0);
+    ASSERT_TRUE(h.Ctrl().m_bNegotiated);
+    uint32_t nReason = 7;
+    h.Fire(CONF_A, 2706, 1425, 0, &nReason);
+    EXPECT_TRUE(h.Ctrl().m_bNegotiated);
+    h.ClearLogs();
+    h.m_ComMgr.SetStampSource([] { return static_cast<unsigned long>(vako_sim_total_calls()); });
+    const int nFirstCall = vako_sim_total_calls();
+    h.Fire(CONF_A, 2706, 0, 0);
+    EXPECT_EQ((std::vector<std::string>{"11010", "11018"}), Timeline(h, nFirstCall, NEGOTIATION_STEPS));
+}
+
 // Without its text in the language file the tip is still shown, empty.
 TEST(Negotiation, MissingTipTextIsSentEmpty)
 {
