@@ -57,6 +57,18 @@ WatchedSend SendWatched(UpdatePipeServer& server, unsigned long ulLimitMs, DWORD
     return watched;
 }
 
+// The call returned its failure, and not before dwMinMs.
+::testing::AssertionResult GivenUpAfter(const WatchedSend& sent, DWORD dwMinMs)
+{
+    if (!sent.bReturned)
+        return ::testing::AssertionFailure() << "the write was not given up after " << sent.dwElapsed << " ms";
+    if (sent.nResult != -1)
+        return ::testing::AssertionFailure() << "the call returned " << sent.nResult;
+    if (sent.dwElapsed < dwMinMs)
+        return ::testing::AssertionFailure() << "given up after " << sent.dwElapsed << " ms, before " << dwMinMs;
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
 
 TEST(UpdatePipe, WithoutServiceOneOpenAttemptFailsAtOnce)
@@ -190,10 +202,7 @@ TEST(UpdatePipe, ServiceThatNeverReadsIsGivenUpAtTheDeadline)
             server.StallReads();
         ASSERT_TRUE(server.Start());
         TraceCapture trace(2);
-        WatchedSend sent = SendWatched(server, 800, 8000);
-        ASSERT_TRUE(sent.bReturned) << "the write was not given up after " << sent.dwElapsed << " ms";
-        EXPECT_EQ(-1, sent.nResult);
-        EXPECT_GE(sent.dwElapsed, 700u);
+        ASSERT_TRUE(GivenUpAfter(SendWatched(server, 800, 8000), 700));
         const std::vector<std::string> vecExpected = {CREATED_LINE, SENDING_LINE, CANCELLED_WRITE_LINE};
         std::vector<std::string> vecMessages;
         for (const TraceLine& line : trace.Lines())
@@ -212,9 +221,7 @@ TEST(UpdatePipe, OpenAndWriteShareOneDeadline)
     ASSERT_TRUE(server.Start());
     TraceCapture trace(2);
     WatchedSend sent = SendWatched(server, 2500, 10000);
-    ASSERT_TRUE(sent.bReturned) << "the write was not given up after " << sent.dwElapsed << " ms";
-    EXPECT_EQ(-1, sent.nResult);
-    EXPECT_GE(sent.dwElapsed, 2400u);
+    ASSERT_TRUE(GivenUpAfter(sent, 2400));
     // A deadline of its own for the write would end at about 4000 ms.
     EXPECT_LT(sent.dwElapsed, 3600u);
     EXPECT_EQ(1u, trace.WithMessage(CREATED_LINE).size()) << trace.Dump();
