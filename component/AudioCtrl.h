@@ -213,6 +213,9 @@ private:
     // Conference switching.
     void LoadConfStatus(const ConfAudioStatus& status);
     void StoreConfStatus(ConfAudioStatus& status) const;
+    // Stores the live flags into the conference's record; false when it has
+    // none.
+    bool SaveConfStatus(unsigned int confHandle);
     // Frees every conference's saved status.
     void ForgetConfStatuses();
     void ApplyChangedMicPrivilege();
@@ -243,10 +246,11 @@ private:
     void ShowTip(const wchar_t* pwszTextKey, LPARAM lTipKind);
     // The private chat's state for the attendee component, with a peer.
     void ReportPrivateChatStatus(unsigned int nPeerUserID);
-    // The number of devices of a type as the SDK counts it now.
+    // The number of devices of a type as the SDK counts it now; 0 when it
+    // gives no count.
     unsigned long CountDevices(int nDeviceType);
-    // The same, false when the SDK refused the count.
-    bool CountDevicesAnswered(int nDeviceType, unsigned long* pulCount);
+    // The same, ulNoAnswer when the SDK refuses the count or lacks its entry.
+    unsigned long CountDevicesOr(int nDeviceType, unsigned long ulNoAnswer);
     // A device record's name, converted from its 256 bytes of UTF-8.
     std::wstring GetFirstDeviceName(int nDeviceType);
     void ReadVolume(int* pnVolume, int nDeviceType, const wchar_t* pwszKey, int& nStoredVolume);

@@ -43,23 +43,21 @@ void CAudioCtrl::OnAudioCmdSetAudioParam()
     if (m_bDeviceCountRead)
         return;
     ReadAudioDeviceName();
-    m_ulMicCount = CountDevices(AUDIO_DEVICE_MIC);
-    m_ulSpeakerCount = CountDevices(AUDIO_DEVICE_SPEAKER);
+    // Counted into the stored counts: a refused count leaves them as they are.
+    m_ulMicCount = CountDevicesOr(AUDIO_DEVICE_MIC, m_ulMicCount);
+    m_ulSpeakerCount = CountDevicesOr(AUDIO_DEVICE_SPEAKER, m_ulSpeakerCount);
     m_bDeviceCountRead = true;
 }
 
 unsigned long CAudioCtrl::CountDevices(int nDeviceType)
 {
-    unsigned long ulCount = 0;
-    CountDevicesAnswered(nDeviceType, &ulCount);
-    return ulCount;
+    return CountDevicesOr(nDeviceType, 0);
 }
 
-bool CAudioCtrl::CountDevicesAnswered(int nDeviceType, unsigned long* pulCount)
+unsigned long CAudioCtrl::CountDevicesOr(int nDeviceType, unsigned long ulNoAnswer)
 {
-    *pulCount = 0;
-    m_AudioSDK.GetAudioDevicesNum(pulCount, nDeviceType);
-    return m_AudioSDK.m_nRetCode == 0;
+    unsigned long ulCount = 0;
+    return m_AudioSDK.GetAudioDevicesNum(&ulCount, nDeviceType) ? ulCount : ulNoAnswer;
 }
 
 void CAudioCtrl::InitAudioDevice()

@@ -34,6 +34,15 @@ void CAudioCtrl::StoreConfStatus(ConfAudioStatus& status) const
     status.bMicPoolCreated = bMicPoolCreated;
 }
 
+bool CAudioCtrl::SaveConfStatus(unsigned int confHandle)
+{
+    auto itStatus = m_mapConfAudioStatus.find(confHandle);
+    if (itStatus == m_mapConfAudioStatus.end())
+        return false;
+    StoreConfStatus(*itStatus->second);
+    return true;
+}
+
 void CAudioCtrl::ForgetConfStatuses()
 {
     for (auto& entry : m_mapConfAudioStatus)
@@ -47,6 +56,9 @@ void CAudioCtrl::OnNoticeConfHandle(unsigned int confHandle, bool bIsSubConf)
               << ", ActiveconfHandle:" << ActiveconfHandle);
     if (confHandle == 0 || confHandle == ActiveconfHandle)
         return;
+    // Named straight after another one: the live flags go into its record,
+    // as a switch-off keeps them.
+    SaveConfStatus(ActiveconfHandle);
 
     micCurrentStatus = LOCAL_DEVICE_CLOSED;
     speakerCurrentStatus = LOCAL_DEVICE_CLOSED;
@@ -62,12 +74,10 @@ void CAudioCtrl::OnNoticeConfHandle(unsigned int confHandle, bool bIsSubConf)
     auto itStatus = m_mapConfAudioStatus.find(confHandle);
     if (itStatus == m_mapConfAudioStatus.end()) {
         TRACE_INF("CAudioCtrl::OnNoticeConfHandle ==> first join the conference, confhandle:" << confHandle);
-        // Loaded through a binding of its own: until the conference is
-        // loaded, the SDK's calls (an event's among them) go to the
+        // Loaded before the binding takes the handle: until the conference
+        // is loaded, the SDK's calls (an event's among them) go to the
         // still-active conference, and a failed load leaves them there.
-        CAudioSDK loader(m_AudioSDK);
-        loader.m_confHandle = confHandle;
-        if (!loader.LoadComponent()) {
+        if (!m_AudioSDK.LoadComponent(confHandle)) {
             m_AudioSDK.m_confHandle = ActiveconfHandle;
         } else {
             m_AudioSDK.m_confHandle = confHandle;
@@ -111,14 +121,10 @@ void CAudioCtrl::OnNoticeConfSwitchOff(unsigned int confHandle)
     const unsigned int nActiveHandle = ActiveconfHandle;
     ActiveconfHandle = 0;
 
-    if (m_mapConfAudioStatus.find(confHandle) == m_mapConfAudioStatus.end())
+    if (m_mapConfAudioStatus.count(confHandle) == 0 || !SaveConfStatus(nActiveHandle))
         return;
-    auto itActive = m_mapConfAudioStatus.find(nActiveHandle);
-    if (itActive == m_mapConfAudioStatus.end())
-        return;
-    StoreConfStatus(*itActive->second);
     TRACE_INF("CAudioCtrl::OnNoticeConfSwitchOff ==> bZqComReady: " << bZqComReady << ", bInitialized:"
-              << m_bInitialize << ", confhandle:" << nActiveHandle << ", confmute:" << confmute);
+              << m_bInitialize << ", confhandle:" << confHandle << ", confmute:" << confmute);
 }
 
 void CAudioCtrl::OnComReadyCMD(const char* pAudioParam)

@@ -7,8 +7,7 @@
 #include "ConfTrace.h"
 #include "DeviceTraceName.h"
 #include "SafeString.h"
-
-#include <cstring>
+#include "sdk/AudioDeviceRecords.h"
 
 namespace {
 
@@ -177,5 +176,5 @@ std::wstring CAudioCtrl::GetFirstDeviceName(int nDeviceType)
         TRACE_ERR("init audioDeviceInfo._szName error, nRet=" << nRet);
     deviceInfo._uiDeviceId = 0;
     m_AudioSDK.EnumAudioDevices(&deviceInfo, 1, nDeviceType);
-    return utf8_2_wstring(std::string(deviceInfo._szName, strnlen(deviceInfo._szName, sizeof(deviceInfo._szName))));
+    return utf8_2_wstring(DeviceRecordName(deviceInfo));
 }

@@ -20,6 +20,14 @@ int s_nEventsInFlight = 0;
 std::vector<CAudioCtrl*> s_vecPendingDeletes;
 thread_local int t_nCallbackDepth = 0;
 
+// A controller withdrawn late (its deletion deferred to the end of an
+// event) must not take away a newer controller made meanwhile.
+void ClearGlobalIfItIs(CAudioCtrl* pCtrl)
+{
+    if (g_AudioCtrl == pCtrl)
+        g_AudioCtrl = nullptr;
+}
+
 } // namespace
 
 CAudioCtrl* g_AudioCtrl = nullptr;
@@ -33,7 +41,7 @@ void CAudioCtrlEventGuard::Publish(CAudioCtrl* pCtrl)
 void CAudioCtrlEventGuard::Unpublish(CAudioCtrl* pCtrl)
 {
     std::lock_guard<std::mutex> lock(s_lock);
-    g_AudioCtrl = nullptr;
+    ClearGlobalIfItIs(pCtrl);
     s_vecPendingDeletes.erase(std::remove(s_vecPendingDeletes.begin(), s_vecPendingDeletes.end(), pCtrl),
                               s_vecPendingDeletes.end());
 }
@@ -70,7 +78,7 @@ bool CAudioCtrlEventGuard::InsideCallback()
 CAudioCtrlEventGuard::Withdrawal CAudioCtrlEventGuard::Withdraw(CAudioCtrl* pCtrl)
 {
     std::unique_lock<std::mutex> lock(s_lock);
-    g_AudioCtrl = nullptr;
+    ClearGlobalIfItIs(pCtrl);
     if (InsideCallback()) {
         s_vecPendingDeletes.push_back(pCtrl);
         return DELETE_DEFERRED;

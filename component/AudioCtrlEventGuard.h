@@ -18,7 +18,7 @@ public:
 
     // Makes the controller the global one, replacing any earlier one.
     static void Publish(CAudioCtrl* pCtrl);
-    // Clears the global controller, whatever it was.
+    // Clears the global controller while it is this one.
     static void Unpublish(CAudioCtrl* pCtrl);
 
     // One SDK event in the component, for the object's lifetime: it holds
@@ -38,7 +38,7 @@ public:
     // True on a thread that is inside the SDK's callback into the component.
     static bool InsideCallback();
 
-    // Clears the global controller and waits for the events in flight on
-    // other threads.
+    // Clears the global controller (while it is this one) and waits for the
+    // events in flight on other threads.
     static Withdrawal Withdraw(CAudioCtrl* pCtrl);
 };

@@ -220,12 +220,18 @@ bool CAudioCtrl::OpenMic()
     TRACE_INF("CAudioCtrl::OpenMic ==> device id : " << m_nMicDeviceID);
     if (m_nMicDeviceID == AUDIO_INVALID_DEVICE_ID)
         return false;
-    if (!m_AudioSDK.OpenAudioDevice(m_nMicDeviceID, AUDIO_DEVICE_MIC))
-        return false;
-    // A new request: whatever was withdrawn before is asked for again.
+    // Counted before the call, as the SDK may report the result from inside
+    // it. A new request: whatever was withdrawn before is asked for again.
+    const bool bWasWithdrawn = m_bMicOpenWithdrawn;
     ++m_nMicOpensPending;
     m_bMicOpenWithdrawn = false;
-    return true;
+    if (m_AudioSDK.OpenAudioDevice(m_nMicDeviceID, AUDIO_DEVICE_MIC))
+        return true;
+    // A refused request has no result to wait for.
+    if (m_nMicOpensPending > 0)
+        --m_nMicOpensPending;
+    m_bMicOpenWithdrawn = bWasWithdrawn && m_nMicOpensPending > 0;
+    return false;
 }
 
 bool CAudioCtrl::OpenSpeaker()

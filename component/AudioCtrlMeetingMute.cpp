@@ -44,13 +44,15 @@ void CAudioCtrl::HandleMsgMuteAllInd(bool bMute)
 }
 
 // The privilege is withdrawn and the device closed; the SDK's mute is not
-// used. A host or presenter keeps the privilege.
+// used. A host or presenter keeps the privilege. A microphone counted open
+// is closed also while conference audio is stopped: a later start only
+// ever opens.
 void CAudioCtrl::ApplyMeetingMute()
 {
     if (!IsNativeHost() && !IsNativePresenter())
         AssignMicPrivilege(0);
     m_bMicClosedByMuteAll = micCurrentStatus != LOCAL_DEVICE_OPENED;
-    if (m_bConfAudioStarted && m_bInitialize && micprivilege != 1 && micCurrentStatus == LOCAL_DEVICE_OPENED)
+    if (micprivilege != 1 && micCurrentStatus == LOCAL_DEVICE_OPENED)
         CloseLocalMic();
 }
 

@@ -74,10 +74,11 @@ void CAudioCtrl::HandleMsgOpenMicResult(uint32_t nResult)
         if (bWithdrawn) {
             TRACE_WARN("CAudioCtrl::HandleMsgOpenMicResult ==> mic privilege withdrawn while opening, close mic");
             CloseLocalMic();
-        } else if (m_bMicMuted) {
-            // A mute chosen while the microphone was closed takes effect now.
-            MuteAudioDevice(true, AUDIO_DEVICE_MIC);
         }
+        // A mute chosen while the microphone was closed takes effect now,
+        // also on one that stays open because the SDK refused its close.
+        if (micCurrentStatus == LOCAL_DEVICE_OPENED && m_bMicMuted)
+            MuteAudioDevice(true, AUDIO_DEVICE_MIC);
         operator_id = 0;
     } else {
         TRACE_INF("CAudioCtrl::HandleMsgOpenMicResult ==> open mic failed! reason= " << nResult

@@ -7,16 +7,12 @@
 
 // Before the device names were read from the configuration nothing but the
 // counts' lines is done, so that an early event does not replace the user's
-// devices in the file. A count the SDK refused is not taken as "none": the
-// stored count stands for it.
+// devices in the file. A count the SDK refused, or could not give for want
+// of its entry, is not taken as "none": the stored count stands for it.
 void CAudioCtrl::HandleMsgDeviceChangeInd()
 {
-    unsigned long ulMicCount = 0;
-    unsigned long ulSpeakerCount = 0;
-    if (!CountDevicesAnswered(AUDIO_DEVICE_MIC, &ulMicCount))
-        ulMicCount = m_ulMicCount;
-    if (!CountDevicesAnswered(AUDIO_DEVICE_SPEAKER, &ulSpeakerCount))
-        ulSpeakerCount = m_ulSpeakerCount;
+    const unsigned long ulMicCount = CountDevicesOr(AUDIO_DEVICE_MIC, m_ulMicCount);
+    const unsigned long ulSpeakerCount = CountDevicesOr(AUDIO_DEVICE_SPEAKER, m_ulSpeakerCount);
     TRACE_INF("CAudioCtrl::HandleMsgDeviceChangeInd ==> oldMicNum: " << m_ulMicCount << ", newMicNum: " << ulMicCount);
     TRACE_INF("CAudioCtrl::HandleMsgDeviceChangeInd ==> oldSpeakerNum: " << m_ulSpeakerCount
               << ", newSpeakerNum: " << ulSpeakerCount);
@@ -54,7 +50,7 @@ void CAudioCtrl::HandleMicrophoneHotPluggingHasDevice()
     m_nMicDeviceID = AUDIO_INVALID_DEVICE_ID;
     if (PickPluggedDevice(AUDIO_DEVICE_MIC))
         TRACE_INF("CAudioCtrl::HandleMsgDeviceChangeInd ==> current using device:"
-                  << DeviceTraceName(GetMicrophoneName()));
+                  << DeviceTraceName(GetMicrophoneName(), DeviceTraceName::SHOWN_CUT));
     if (micprivilege == 1 && micCurrentStatus == LOCAL_DEVICE_CLOSED)
         OpenMic();
     else if (micprivilege == 0 && micCurrentStatus == LOCAL_DEVICE_OPENED)
@@ -75,7 +71,7 @@ void CAudioCtrl::HandleSpeakerHotPlugging(int nNewCount)
         m_nSpeakerDeviceID = AUDIO_INVALID_DEVICE_ID;
         if (PickPluggedDevice(AUDIO_DEVICE_SPEAKER))
             TRACE_INF("CAudioCtrl::HandleSpeakerHotPlugging ==> current using device:"
-                      << DeviceTraceName(GetSpeakerName()));
+                      << DeviceTraceName(GetSpeakerName(), DeviceTraceName::SHOWN_CUT));
         if (m_bSpeakerWanted && speakerCurrentStatus == LOCAL_DEVICE_CLOSED)
             OpenLocalSpeaker();
     }

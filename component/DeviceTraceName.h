@@ -1,15 +1,22 @@
-// A device name as UTF-8 for a trace line: shown empty when its UTF-8 form
-// has more than 255 bytes, never written beyond its 256-byte buffer.
+// A device name as UTF-8 for a trace line, never written beyond its 256-byte
+// buffer. A name whose UTF-8 form has more than 255 bytes is shown empty,
+// or, where a line shows it cut, as its first 255 bytes.
 #pragma once
 #include "ConfGlobalUtil.h"
+#include "SafeString.h"
 #include "mc_trace.h"
 
 #include <string>
 
 struct DeviceTraceName {
-    explicit DeviceTraceName(const std::wstring& wstrName)
+    enum LongName { SHOWN_EMPTY, SHOWN_CUT };
+
+    explicit DeviceTraceName(const std::wstring& wstrName, LongName longName = SHOWN_EMPTY)
     {
-        unicode_2_utf8(wstrName.c_str(), szName, sizeof(szName));
+        if (longName == SHOWN_CUT)
+            conf_strncpy_s(szName, sizeof(szName), wstring_2_utf8(wstrName).c_str(), SAFE_STR_TRUNCATE);
+        else
+            unicode_2_utf8(wstrName.c_str(), szName, sizeof(szName));
     }
     char szName[256] = {0};
 };

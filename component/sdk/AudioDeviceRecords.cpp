@@ -19,7 +19,23 @@ std::unique_ptr<ZQ_AUDIO_DEVICE_INFO[]> NewDeviceRecords(unsigned long ulCount)
     return pRecords;
 }
 
+namespace {
+
+const size_t DEVICE_NAME_BYTES = sizeof(ZQ_AUDIO_DEVICE_INFO::_szName);
+
+std::string BoundedName(const char* pszName, size_t nBytes)
+{
+    return std::string(pszName, strnlen(pszName, nBytes < DEVICE_NAME_BYTES ? nBytes : DEVICE_NAME_BYTES));
+}
+
+} // namespace
+
 std::string DeviceRecordName(const ZQ_AUDIO_DEVICE_INFO& record)
 {
-    return std::string(record._szName, strnlen(record._szName, sizeof(record._szName)));
+    return BoundedName(record._szName, sizeof(record._szName));
+}
+
+std::string AsDeviceRecordName(const std::string& strUtf8)
+{
+    return BoundedName(strUtf8.c_str(), strUtf8.size());
 }

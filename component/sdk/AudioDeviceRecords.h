@@ -18,3 +18,6 @@ std::unique_ptr<ZQ_AUDIO_DEVICE_INFO[]> NewDeviceRecords(unsigned long ulCount);
 // A record's name, never read beyond its 256 bytes: a name that fills the
 // whole field needs no terminator.
 std::string DeviceRecordName(const ZQ_AUDIO_DEVICE_INFO& record);
+// A UTF-8 name as a record would hold it (its first 256 bytes, up to a zero
+// byte), so that a name taken from a record matches that record again.
+std::string AsDeviceRecordName(const std::string& strUtf8);

@@ -22,6 +22,9 @@ public:
 
     // Audio operations.
     bool LoadComponent();
+    // Loads the component into the conference given, which need not be the
+    // binding's own: the binding's calls stay with its conference meanwhile.
+    bool LoadComponent(uint32_t confHandle);
     void RegesterCallback();
     bool SetAudioParam(AudioParam* pParam);
     void SetMaxOpenMic(int nMaxOpenMic);
@@ -33,7 +36,7 @@ public:
     void MuteAudioMic(bool bMute);
     bool OpenAudioDevice(unsigned int nDeviceID, int nDeviceType);
     bool CloseAudioDevice(int nDeviceType);
-    void GetAudioDevicesNum(unsigned long* pulDevNum, int nDeviceType);
+    bool GetAudioDevicesNum(unsigned long* pulDevNum, int nDeviceType);
     bool EnumAudioDevices(ZQ_AUDIO_DEVICE_INFO* pDeviceInfo, unsigned int nCount, int nDeviceType);
     void GetAudioDevVolume(unsigned long* pUlVolume, int nDeviceType);
     void SetAudioDevVolume(int nVolume, int nDeviceType);

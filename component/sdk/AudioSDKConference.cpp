@@ -7,6 +7,7 @@
 #include "ComDefs.h"
 #include "ConfGlobalUtil.h"
 #include "ConfTrace.h"
+#include "ModulePin.h"
 
 namespace {
 
@@ -17,17 +18,26 @@ const int32_t VOICE_ASSISTANT_TEXT_TOO_LONG = 1406; // the SDK's parameter-wrong
 
 bool CAudioSDK::LoadComponent()
 {
-    return CallEntry(m_AmblexAPITable.Entry<SLOT_LOAD_COMPONENT>(), [this] {
-        TRACE_ERR("CAudioSDK::LoadComponent ==> Audio component loaded failed! retCode = " << NameWithConfHandle());
-    }, m_confHandle, CONF_COM_IID_AUDIO);
+    return LoadComponent(m_confHandle);
 }
 
+bool CAudioSDK::LoadComponent(uint32_t confHandle)
+{
+    return CallEntry(m_AmblexAPITable.Entry<SLOT_LOAD_COMPONENT>(), [this, confHandle] {
+        TRACE_ERR("CAudioSDK::LoadComponent ==> Audio component loaded failed! retCode = " << GetErrorDescription()
+                  << ", confhandle:" << confHandle);
+    }, confHandle, CONF_COM_IID_AUDIO);
+}
+
+// The SDK keeps an accepted callback for good, and may call it after the
+// host freed this DLL: from then on the DLL stays loaded.
 void CAudioSDK::RegesterCallback()
 {
-    CallEntry(m_AmblexAPITable.Entry<SLOT_REG_COMPONENT_CALLBACK>(), [this] {
-        TRACE_ERR("CAudioSDK::RegesterCallback ==> vako_conf_reg_component_callback failed! retCode = "
-                  << NameWithConfHandle());
-    }, m_confHandle, CONF_COM_IID_AUDIO, CAudioCtrl::AudioMsgCallBack);
+    if (CallEntry(m_AmblexAPITable.Entry<SLOT_REG_COMPONENT_CALLBACK>(), [this] {
+            TRACE_ERR("CAudioSDK::RegesterCallback ==> vako_conf_reg_component_callback failed! retCode = "
+                      << NameWithConfHandle());
+        }, m_confHandle, CONF_COM_IID_AUDIO, CAudioCtrl::AudioMsgCallBack))
+        KeepComponentLoaded();
 }
 
 bool CAudioSDK::SetAudioParam(AudioParam* pParam)

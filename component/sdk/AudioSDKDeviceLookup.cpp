@@ -6,7 +6,6 @@
 #include "ConfTrace.h"
 #include "SafeString.h"
 
-
 unsigned int CAudioSDK::GetAudioDeviceId(std::wstring wstrDeviceName, int nDeviceType, std::wstring* wstrNewDeviceName,
                                          bool bPickOther)
 {
@@ -22,14 +21,14 @@ unsigned int CAudioSDK::GetAudioDeviceId(std::wstring wstrDeviceName, int nDevic
         return AUDIO_INVALID_DEVICE_ID;
     }
 
-    char szDeviceName[256] = {0};
-    conf_strncpy_s(szDeviceName, sizeof(szDeviceName), wstring_2_utf8(wstrDeviceName).c_str(), SAFE_STR_TRUNCATE);
-    const std::string strWanted(szDeviceName);
-    TRACE_INF("CAudioSDK::GetAudioDeviceId ==> device name :" << szDeviceName);
+    // Compared as a record holds it: a name taken from a record that it
+    // fills to the last byte matches that record.
+    const std::string strWanted = AsDeviceRecordName(wstring_2_utf8(wstrDeviceName));
+    TRACE_INF("CAudioSDK::GetAudioDeviceId ==> device name :" << strWanted);
 
     std::unique_ptr<ZQ_AUDIO_DEVICE_INFO[]> pDeviceInfo = NewDeviceRecords(ulCount);
     if (!pDeviceInfo) {
-        TRACE_WARN("CAudioSDK::GetAudioDeviceId ==> failed! device name :" << szDeviceName);
+        TRACE_WARN("CAudioSDK::GetAudioDeviceId ==> failed! device name :" << strWanted);
         return AUDIO_INVALID_DEVICE_ID;
     }
     int nRet = conf_memset_s(pDeviceInfo.get(), ulCount * sizeof(ZQ_AUDIO_DEVICE_INFO), 0,
@@ -72,6 +71,6 @@ unsigned int CAudioSDK::GetAudioDeviceId(std::wstring wstrDeviceName, int nDevic
     pDeviceInfo.reset();
     TRACE_DTL("CAudioSDK::GetAudioDeviceId ==>pDeviceInfo=" << static_cast<const void*>(pDeviceInfo.get()));
     if (uiDeviceId == AUDIO_INVALID_DEVICE_ID)
-        TRACE_WARN("CAudioSDK::GetAudioDeviceId ==> failed! device name :" << szDeviceName);
+        TRACE_WARN("CAudioSDK::GetAudioDeviceId ==> failed! device name :" << strWanted);
     return uiDeviceId;
 }

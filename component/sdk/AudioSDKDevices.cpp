@@ -51,19 +51,21 @@ bool CAudioSDK::CloseAudioDevice(int nDeviceType)
     }, m_confHandle);
 }
 
-void CAudioSDK::GetAudioDevicesNum(unsigned long* pulDevNum, int nDeviceType)
+// True only when the SDK answered the count: a refused count and a missing
+// entry are no count, whatever the pointer holds.
+bool CAudioSDK::GetAudioDevicesNum(unsigned long* pulDevNum, int nDeviceType)
 {
     m_nRetCode = 0;
     if (pulDevNum == nullptr) {
         TRACE_WARN("CAudioSDK::GetAudioDevicesNum ==> pulDevNum = NULL");
-        return;
+        return false;
     }
     if (!IsKnownDeviceType(nDeviceType)) {
         TRACE_ERR("CAudioSDK::GetAudioDevicesNum ==> Invalid device type!");
-        return;
+        return false;
     }
     static_assert(sizeof(unsigned long) == sizeof(uint32_t), "unsigned long is the SDK's 32-bit count");
-    CallEntry(EntryForType<SLOT_GET_INPUTDEVICECOUNT, SLOT_GET_OUTPUTDEVICECOUNT>(nDeviceType), [this] {
+    return CallEntry(EntryForType<SLOT_GET_INPUTDEVICECOUNT, SLOT_GET_OUTPUTDEVICECOUNT>(nDeviceType), [this] {
         TRACE_ERR("CAudioSDK::GetAudioMicNum ==> get input device count failed! retCode = " << NameWithConfHandle());
     }, m_confHandle, reinterpret_cast<uint32_t*>(pulDevNum));
 }

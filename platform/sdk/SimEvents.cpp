@@ -24,7 +24,11 @@ void EventThreadMain()
         SimPostedEvent posted = std::move(sim.postedEvents.front());
         sim.postedEvents.pop_front();
         lock.unlock();
+        if (posted.pfnHook != nullptr)
+            posted.pfnHook(posted.pHookContext, 0);
         DeliverSimEvent(posted.event);
+        if (posted.pfnHook != nullptr)
+            posted.pfnHook(posted.pHookContext, 1);
         lock.lock();
         sim.pendingTickets.erase(posted.nTicket);
         sim.changed.notify_all();
@@ -50,8 +54,8 @@ bool WaitFor(SimState& sim, std::unique_lock<std::mutex>& lock, uint32_t ulTimeo
 
 extern "C" {
 
-int __cdecl vako_sim_post_event(uint32_t confHandle, uint32_t msgId, uint32_t param1, uint32_t param2,
-                                const void* pData, int nSize)
+int __cdecl vako_sim_post_event_hooked(uint32_t confHandle, uint32_t msgId, uint32_t param1, uint32_t param2,
+                                       const void* pData, int nSize, VakoSimDeliveryHook pfnHook, void* pContext)
 {
     SimState& sim = Sim();
     std::unique_lock<std::mutex> lock(sim.mutex);
@@ -60,9 +64,16 @@ int __cdecl vako_sim_post_event(uint32_t confHandle, uint32_t msgId, uint32_t pa
     StartEventThread(sim, lock);
     int nTicket = ++sim.nLastTicket;
     sim.pendingTickets.insert(nTicket);
-    sim.postedEvents.push_back({nTicket, MakeSimEvent(confHandle, msgId, param1, param2, pData, nSize)});
+    sim.postedEvents.push_back(
+        {nTicket, MakeSimEvent(confHandle, msgId, param1, param2, pData, nSize), pfnHook, pContext});
     sim.changed.notify_all();
     return nTicket;
+}
+
+int __cdecl vako_sim_post_event(uint32_t confHandle, uint32_t msgId, uint32_t param1, uint32_t param2,
+                                const void* pData, int nSize)
+{
+    return vako_sim_post_event_hooked(confHandle, msgId, param1, param2, pData, nSize, nullptr, nullptr);
 }
 
 int __cdecl vako_sim_wait_event(int nTicket, uint32_t ulTimeoutMs)

@@ -49,9 +49,14 @@ struct SimHold {
     bool bReleased = false; // the test let it go on
 };
 
+// Called around a posted event's delivery (VakoSimDeliveryHook).
+typedef void(__cdecl* SimDeliveryHook)(void* pContext, int nAfter);
+
 struct SimPostedEvent {
     int nTicket;
     SimEvent event;
+    SimDeliveryHook pfnHook; // null: none
+    void* pHookContext;
 };
 
 struct SimState {

@@ -4,6 +4,8 @@ namespace update_service {
 
 namespace {
 const DWORD PIPE_BUFFER_BYTES = 4096;
+// Too small for one message: a write of a whole message waits for a read.
+const DWORD STALLED_BUFFER_BYTES = 512;
 } // namespace
 
 std::wstring MessageText(const std::vector<uint8_t>& message)
@@ -41,12 +43,14 @@ UpdatePipeServer::~UpdatePipeServer()
 bool UpdatePipeServer::Start()
 {
     // One instance only, so that a connected client makes the pipe busy.
+    const DWORD dwBufferBytes =
+        (m_bStallReads || m_mode == PipeMode::NeverConnects) ? STALLED_BUFFER_BYTES : PIPE_BUFFER_BYTES;
     m_hPipe = CreateNamedPipeW(PIPE_NAME, PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED,
-                               PIPE_TYPE_MESSAGE | PIPE_READMODE_MESSAGE | PIPE_WAIT, 1, PIPE_BUFFER_BYTES,
-                               PIPE_BUFFER_BYTES, 0, nullptr);
+                               PIPE_TYPE_MESSAGE | PIPE_READMODE_MESSAGE | PIPE_WAIT, 1, dwBufferBytes,
+                               dwBufferBytes, 0, nullptr);
     if (m_hPipe == INVALID_HANDLE_VALUE)
         return false;
-    if (m_mode != PipeMode::Free) {
+    if (m_mode != PipeMode::Free && m_mode != PipeMode::NeverConnects) {
         m_hOccupier = CreateFileW(PIPE_NAME, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
         if (m_hOccupier == INVALID_HANDLE_VALUE) {
             CloseHandle(m_hPipe);
@@ -176,6 +180,12 @@ bool UpdatePipeServer::ServeOneClient(HANDLE hIoEvent, bool bWhileBusy)
         }
     }
 
+    // The connection is held, its message never read, until the stop.
+    if (m_bStallReads) {
+        WaitForSingleObject(m_hStop, INFINITE);
+        return false;
+    }
+
     std::vector<uint8_t> message(PIPE_BUFFER_BYTES);
     overlapped = {};
     overlapped.hEvent = hIoEvent;
@@ -241,7 +251,10 @@ void UpdatePipeServer::Serve()
 {
     HANDLE hIoEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     bool bServing = true;
-    if (m_mode == PipeMode::FreesAndRetakes) {
+    if (m_mode == PipeMode::NeverConnects) {
+        WaitForSingleObject(m_hStop, INFINITE);
+        bServing = false;
+    } else if (m_mode == PipeMode::FreesAndRetakes) {
         bServing = FreeAndRetake(hIoEvent);
     } else if (m_mode != PipeMode::Free) {
         DWORD dwBusy = (m_mode == PipeMode::AlwaysBusy) ? INFINITE : m_dwBusyMs;

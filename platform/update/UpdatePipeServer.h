@@ -25,6 +25,9 @@ enum class PipeMode {
     // for a free instance is woken at every cycle and finds it taken again
     // (unless it gets in first; it is then served like any client).
     FreesAndRetakes,
+    // The pipe exists, with buffers smaller than one message, and the
+    // service never listens on it: a client's connection is never served.
+    NeverConnects,
 };
 
 // The text of a received message (its units up to the first zero).
@@ -48,6 +51,10 @@ public:
     // SECURITY_IMPERSONATION_LEVEL; -1 when it could not be read).
     void ProbeImpersonation() { m_bProbeImpersonation = true; }
     std::vector<int> ImpersonationLevels() const;
+    // Before Start: the pipe's buffers are smaller than one message, and the
+    // service takes each client's connection and never reads from it, so
+    // that the client's write cannot complete.
+    void StallReads() { m_bStallReads = true; }
     // Creates the pipe (busy modes: takes its only instance) and starts serving.
     bool Start();
     void Stop();
@@ -80,6 +87,7 @@ private:
     DWORD m_dwCycleMs;
     MessageHandler m_handler;
     bool m_bProbeImpersonation = false;
+    bool m_bStallReads = false;
     HANDLE m_hPipe = INVALID_HANDLE_VALUE;
     HANDLE m_hOccupier = INVALID_HANDLE_VALUE;
     HANDLE m_hStop = nullptr;

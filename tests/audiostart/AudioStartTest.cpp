@@ -219,6 +219,25 @@ TEST(AudioParamRecord, FirstSetReadsNamesAndCounts)
     EXPECT_EQ(22u, h.Ctrl().m_nMicDeviceID);
 }
 
+// The counts go into the stored ones: a count the SDK refuses there leaves
+// the stored count as it was, the other count is still taken.
+TEST(AudioParamRecord, RefusedFirstCountKeepsTheStoredCount)
+{
+    ControllerHarness h;
+    SetSimDevices(0, {"Mic A", "Mic B"}, 21);
+    SetSimDevices(1, {"Speaker A"}, 31);
+    ControllerHarness::WriteConfig(L"[Audio]\r\nMic_Device=Mic B\r\nSpeaker_Device=Speaker A\r\n");
+    h.Ctrl().m_ulMicCount = 2;
+    // The name's lookup counts first; the second count is the stored one's.
+    vako_sim_queue_result("vako_conf_audio_get_inputdevicecount", 0);
+    vako_sim_queue_result("vako_conf_audio_get_inputdevicecount", 1430);
+    h.Send(17005);
+    ASSERT_EQ(2u, h.SdkCallsOf("vako_conf_audio_get_inputdevicecount").size());
+    EXPECT_TRUE(h.Ctrl().m_bDeviceCountRead);
+    EXPECT_EQ(2u, h.Ctrl().m_ulMicCount);
+    EXPECT_EQ(1u, h.Ctrl().m_ulSpeakerCount);
+}
+
 // ---- "confaudio.ini" ----
 
 // Each setting is read from section "OxaParam"; an absent key or -1 is

@@ -118,14 +118,16 @@ TEST(Controller, BindsTheSdkBeforeItsOwnLineAndReleasesItBeforeTheBindingGoes)
     EXPECT_EQ(vecExpected, Messages(trace)) << trace.Dump();
 }
 
-TEST(Controller, LatestControllerIsGlobalAndDestroyingEitherLeavesNone)
+// Destroying the global controller leaves none; destroying an older one
+// leaves the newer one global. Either releases the SDK DLL for both.
+TEST(Controller, LatestControllerIsGlobalAndOnlyItsDestructionClearsIt)
 {
     for (bool bFirstGoesFirst : {true, false}) {
         CAudioCtrl* pFirst = new CAudioCtrl();
         CAudioCtrl* pSecond = new CAudioCtrl();
         EXPECT_EQ(pSecond, g_AudioCtrl);
         delete (bFirstGoesFirst ? pFirst : pSecond);
-        EXPECT_EQ(nullptr, g_AudioCtrl);
+        EXPECT_EQ(bFirstGoesFirst ? pSecond : nullptr, g_AudioCtrl);
         EXPECT_EQ(nullptr, CAudioSDK::m_hSdkModule);
         delete (bFirstGoesFirst ? pSecond : pFirst);
         EXPECT_EQ(nullptr, g_AudioCtrl);

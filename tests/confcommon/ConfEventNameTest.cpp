@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <climits>
 #include <cstring>
 #include <set>
@@ -21,24 +22,35 @@ struct NamedId {
 };
 
 // This file is linked first so that these threads make the first lookups of
-// the process and meet the table while it is being filled.
+// the process. They are released at the same moment, so that they meet the
+// table while it is being filled: none may see it part filled, and it is
+// filled once.
 TEST(ConfEventName, ConcurrentFirstLookupsSeeTheFullTable)
 {
     const int THREADS = 8;
     std::vector<const char*> first(THREADS), last(THREADS);
+    std::atomic<int> nReady(0);
+    std::atomic<bool> bGo(false);
     std::vector<std::thread> threads;
     for (int i = 0; i < THREADS; ++i) {
-        threads.emplace_back([i, &first, &last] {
-            first[i] = GetConfEventName(1001);
+        threads.emplace_back([i, &first, &last, &nReady, &bGo] {
+            ++nReady;
+            while (!bGo)
+                ;
             last[i] = GetConfEventName(3000);
+            first[i] = GetConfEventName(1001);
         });
     }
+    while (nReady < THREADS)
+        ;
+    bGo = true;
     for (std::thread& thread : threads)
         thread.join();
     for (int i = 0; i < THREADS; ++i) {
         EXPECT_STREQ("CONF_MSG_ON_CONFERENCE_JOIN", first[i]);
         EXPECT_STREQ("COMPT_TOKEN_MSG", last[i]);
         EXPECT_EQ(first[0], first[i]);
+        EXPECT_EQ(last[0], last[i]);
     }
 }
 

@@ -492,24 +492,63 @@ TEST(LongExecutablePath, DISABLED_NoConfigurationFileIsNamed)
 
 // ---- seeding ----
 
-// Callers that find the configuration file missing at the same moment all
-// seed it; a copy that comes late must not replace the file another caller
-// has already seeded and written to.
+namespace {
+
+// Waits, busy, until nMicroseconds have passed since tStart.
+void SpinUntil(const LARGE_INTEGER& tStart, long long nMicroseconds)
+{
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    LARGE_INTEGER now;
+    do {
+        QueryPerformanceCounter(&now);
+    } while ((now.QuadPart - tStart.QuadPart) * 1000000 / frequency.QuadPart < nMicroseconds);
+}
+
+std::vector<std::wstring> FilesIn(const std::wstring& wstrFolder)
+{
+    std::vector<std::wstring> vecFiles;
+    WIN32_FIND_DATAW found;
+    HANDLE hFind = FindFirstFileW((wstrFolder + L"\\*").c_str(), &found);
+    if (hFind == INVALID_HANDLE_VALUE)
+        return vecFiles;
+    do {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            vecFiles.push_back(found.cFileName);
+    } while (FindNextFileW(hFind, &found));
+    FindClose(hFind);
+    return vecFiles;
+}
+
+} // namespace
+
+// Callers that find the configuration file missing about the same time all
+// seed it: none may write into a copy that is still being filled, and a copy
+// that comes late must not replace the file another caller has already
+// seeded and written to. The default file is large, so that its copy takes
+// a few milliseconds, and its own value comes last; the callers come in
+// spread over that time, so that some of them find the file while a copy
+// in place would still be filling it. No copy is left under another name.
 TEST_F(ConfigFiles, ConcurrentSeedingKeepsEveryValueWritten)
 {
-    WriteDefaultConfig();
+    const std::string strDefault = "[Filler]\r\nFiller=" + std::string(4 << 20, 'f') + "\r\n" + DEFAULT_CONFIG;
+    ASSERT_TRUE(WriteTextFile(m_wstrExeDir + L"config.ini", strDefault));
     std::wstring wstrName = Unique(L"AmblexRace");
     std::wstring wstrFolder = CleanedFolder(m_wstrExeFolder + L"\\" + wstrName);
     WriteOemDirectory(L"\\" + wstrName);
-    const int THREADS = 12;
-    const int ROUNDS = 120;
+    const int THREADS = 4;
+    const long long SPREAD_US = 400;
+    const int ROUNDS = 12;
     for (int nRound = 0; nRound < ROUNDS; ++nRound) {
         DeleteFileW((wstrFolder + L"\\config.ini").c_str());
         HANDLE hStart = CreateEventW(nullptr, TRUE, FALSE, nullptr);
         std::vector<std::thread> threads;
         for (int i = 0; i < THREADS; ++i) {
-            threads.emplace_back([i, hStart] {
+            threads.emplace_back([i, hStart, SPREAD_US] {
                 WaitForSingleObject(hStart, INFINITE);
+                LARGE_INTEGER tStart;
+                QueryPerformanceCounter(&tStart);
+                SpinUntil(tStart, i * SPREAD_US);
                 WriteIntConfigParams(L"Audio", L"Key" + std::to_wstring(i), i);
             });
         }
@@ -519,6 +558,7 @@ TEST_F(ConfigFiles, ConcurrentSeedingKeepsEveryValueWritten)
         CloseHandle(hStart);
         for (int i = 0; i < THREADS; ++i)
             ASSERT_EQ(i, ReadIntConfigParams(L"Audio", L"Key" + std::to_wstring(i))) << "round " << nRound;
-        ASSERT_EQ(42, ReadIntConfigParams(L"Audio", L"Mic_Volume"));
+        ASSERT_EQ(42, ReadIntConfigParams(L"Audio", L"Mic_Volume")) << "round " << nRound;
+        ASSERT_EQ(std::vector<std::wstring>{L"config.ini"}, FilesIn(wstrFolder)) << "round " << nRound;
     }
 }

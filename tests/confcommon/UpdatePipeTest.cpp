@@ -7,7 +7,10 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <cwchar>
+#include <future>
+#include <thread>
 
 using update_service::MessageKind;
 using update_service::MessageText;
@@ -18,6 +21,8 @@ namespace {
 
 const char* const CREATED_LINE = "SendToTiskelUpdateFile...CreateFile successfully! ";
 const char* const TIMEOUT_LINE = "SendToTiskelUpdateFile...Could not open pipe: 20 second wait timed out.";
+const char* const SENDING_LINE = "SendToTiskelUpdateFile...Sending  message: Audio|Mic_Volume|80|";
+const char* const CANCELLED_WRITE_LINE = "SendToTiskelUpdateFile...WriteFile to pipe failed. Error = 995";
 
 UpdatePipeMessage MessageWithText(const wchar_t* pwszText)
 {
@@ -25,6 +30,43 @@ UpdatePipeMessage MessageWithText(const wchar_t* pwszText)
     message.nMsgType = UPDATE_PIPE_MSG_WRITE_CONFIG;
     wcsncpy(message.wszMsgText, pwszText, UPDATE_PIPE_TEXT_CAPACITY - 1);
     return message;
+}
+
+// One call with a deadline of ulLimitMs on a thread of its own, watched for
+// at most dwWatchMs: a call that has not returned by then is a hang, which
+// the server's stop ends (its pipe goes, and the write with it).
+struct WatchedSend {
+    bool bReturned;
+    int nResult;
+    DWORD dwElapsed;
+};
+
+WatchedSend SendWatched(UpdatePipeServer& server, unsigned long ulLimitMs, DWORD dwWatchMs)
+{
+    UpdatePipeMessage message = MessageWithText(L"Audio|Mic_Volume|80|");
+    const DWORD dwStart = GetTickCount();
+    std::packaged_task<int()> task([&message, ulLimitMs] { return SendToTiskelUpdateFile(&message, ulLimitMs); });
+    std::future<int> result = task.get_future();
+    std::thread sender(std::move(task));
+    WatchedSend watched = {result.wait_for(std::chrono::milliseconds(dwWatchMs)) == std::future_status::ready, -2, 0};
+    watched.dwElapsed = GetTickCount() - dwStart;
+    server.Stop();
+    sender.join();
+    if (watched.bReturned)
+        watched.nResult = result.get();
+    return watched;
+}
+
+// The call returned its failure, and not before dwMinMs.
+::testing::AssertionResult GivenUpAfter(const WatchedSend& sent, DWORD dwMinMs)
+{
+    if (!sent.bReturned)
+        return ::testing::AssertionFailure() << "the write was not given up after " << sent.dwElapsed << " ms";
+    if (sent.nResult != -1)
+        return ::testing::AssertionFailure() << "the call returned " << sent.nResult;
+    if (sent.dwElapsed < dwMinMs)
+        return ::testing::AssertionFailure() << "given up after " << sent.dwElapsed << " ms, before " << dwMinMs;
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace
@@ -145,6 +187,45 @@ TEST(UpdatePipe, DeadlineHoldsAcrossRepeatedWakeUps)
         return;
     }
     FAIL() << "the client got in between a free and a retake in every attempt";
+}
+
+// A service that takes the connection and never reads from it (its buffer
+// is smaller than the message), or one that made the pipe and never
+// listens, cannot hold the caller's thread beyond the deadline: the write is
+// cancelled when the time is up, and the call fails.
+TEST(UpdatePipe, ServiceThatNeverReadsIsGivenUpAtTheDeadline)
+{
+    for (bool bNeverConnects : {false, true}) {
+        SCOPED_TRACE(bNeverConnects ? "never connects" : "takes the connection and never reads");
+        UpdatePipeServer server(bNeverConnects ? PipeMode::NeverConnects : PipeMode::Free);
+        if (!bNeverConnects)
+            server.StallReads();
+        ASSERT_TRUE(server.Start());
+        TraceCapture trace(2);
+        ASSERT_TRUE(GivenUpAfter(SendWatched(server, 800, 8000), 700));
+        const std::vector<std::string> vecExpected = {CREATED_LINE, SENDING_LINE, CANCELLED_WRITE_LINE};
+        std::vector<std::string> vecMessages;
+        for (const TraceLine& line : trace.Lines())
+            vecMessages.push_back(line.strText.substr(line.strText.find(")... ") + 5));
+        EXPECT_EQ(vecExpected, vecMessages) << trace.Dump();
+        EXPECT_TRUE(server.Messages().empty());
+    }
+}
+
+// Waiting for a busy service and writing share the one deadline: a write
+// that follows a long wait has only what is left of it.
+TEST(UpdatePipe, OpenAndWriteShareOneDeadline)
+{
+    UpdatePipeServer server(PipeMode::BusyThenFree, 1500);
+    server.StallReads();
+    ASSERT_TRUE(server.Start());
+    TraceCapture trace(2);
+    WatchedSend sent = SendWatched(server, 2500, 10000);
+    ASSERT_TRUE(GivenUpAfter(sent, 2400));
+    // A deadline of its own for the write would end at about 4000 ms.
+    EXPECT_LT(sent.dwElapsed, 3600u);
+    EXPECT_EQ(1u, trace.WithMessage(CREATED_LINE).size()) << trace.Dump();
+    EXPECT_EQ(1u, trace.WithMessage(CANCELLED_WRITE_LINE).size()) << trace.Dump();
 }
 
 // The client lets the service learn who sends, never act as the sender: its

@@ -323,11 +323,10 @@ TEST(Switching, FirstJoinLoadsRegistersAndKeepsARecord)
     EXPECT_FALSE(h.Ctrl().m_bNegotiated);
     EXPECT_FALSE(h.Ctrl().m_bMicClosedByMuteAll);
     EXPECT_TRUE(h.Ctrl().bSubConf);
-    // The binding the load went through goes when the load is done.
+    // The join's own lines, and no other.
     const std::vector<std::string> vecLines = {
         "CAudioCtrl::OnNoticeConfHandle ==> begin, confHandle=5, ActiveconfHandle:0",
         "CAudioCtrl::OnNoticeConfHandle ==> first join the conference, confhandle:5",
-        "CAudioSDK::~CAudioSDK",
         "CAudioCtrl::OnNoticeConfHandle ==> end ,ActiveconfHandle=5",
     };
     EXPECT_EQ(vecLines, Messages(trace)) << trace.Dump();
@@ -456,7 +455,7 @@ TEST(Switching, SwitchOffSavesTheActiveFlagsAndNamingAgainRestoresThem)
 
 // Switching off a known conference that is not the active one leaves its
 // record alone; the live flags go into the record of the conference that
-// was active.
+// was active, and the line names the conference switched off.
 TEST(Switching, SwitchOffOfAnotherConferenceSavesTheActiveOnesFlags)
 {
     ControllerHarness h;
@@ -470,7 +469,34 @@ TEST(Switching, SwitchOffOfAnotherConferenceSavesTheActiveOnesFlags)
     EXPECT_EQ(0u, h.Ctrl().ActiveconfHandle);
     EXPECT_EQ("01111", Flags(StatusOf(h.Ctrl(), CONF_A)));
     EXPECT_EQ("01010", Flags(StatusOf(h.Ctrl(), CONF_B)));
-    EXPECT_EQ(1u, trace.Find("confhandle:6, confmute:0").size()) << trace.Dump();
+    EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::OnNoticeConfSwitchOff ==> bZqComReady: 1, bInitialized:1, "
+                                    "confhandle:5, confmute:0").size()) << trace.Dump();
+}
+
+// Naming another conference while one is active keeps the active one's live
+// flags in its record, as a switch-off would: coming back finds its
+// microphone pool and parameters, and the microphone may open there
+// without the SDK's report of the maximum, which comes once a conference.
+TEST(Switching, NamingAnotherConferenceKeepsTheActiveOnesFlags)
+{
+    for (bool bKnown : {false, true}) {
+        SCOPED_TRACE(bKnown ? "to a known conference" : "to a new conference");
+        ControllerHarness h;
+        if (bKnown) {
+            h.Send(6051, CONF_B);
+            h.Send(6053, CONF_B);
+        }
+        h.StartConference(CONF_A, MIX1_READY, REFUSED);
+        ASSERT_EQ("11011", LiveFlags(h.Ctrl()));
+        h.Send(6051, CONF_B);
+        EXPECT_EQ("01011", Flags(StatusOf(h.Ctrl(), CONF_A)));
+        h.Send(6051, CONF_A);
+        EXPECT_EQ("11011", LiveFlags(h.Ctrl()));
+        h.ClearLogs();
+        h.Send(11002, HARNESS_USER_ID, 1);
+        EXPECT_EQ(std::vector<std::string>{"vako_conf_audio_open_mic(5,21)"},
+                  h.SdkCallsOf("vako_conf_audio_open_mic"));
+    }
 }
 
 // Switching off a conference never loaded still reports the microphone
@@ -502,17 +528,21 @@ TEST(Switching, KnownConferenceWhileAudioRunsIsSetUpAgain)
         bool bSavingMode;
         bool bParamSet;
         bool bMainSpeakerWanted;
+        int32_t nParamResult;
         int nParamCalls;
         bool bInitialised;
     };
+    // The devices are initialised whatever the parameters' set returned.
     const Case cases[] = {
-        {1, false, false, true, 1, true},  {1, false, true, true, 0, true},  {2, false, false, true, 1, false},
-        {2, true, true, false, 0, true},   {2, false, true, false, 0, false},
+        {1, false, false, true, 0, 1, true},   {1, false, true, true, 0, 0, true},
+        {2, false, false, true, 0, 1, false},  {2, true, true, false, 0, 0, true},
+        {2, false, true, false, 0, 0, false},  {1, false, false, true, 1406, 1, true},
+        {2, true, false, true, 1406, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("mix " + std::to_string(c.nMixMethod) + ", saving " + std::to_string(c.bSavingMode) +
                      ", param set " + std::to_string(c.bParamSet) + ", main speaker wanted " +
-                     std::to_string(c.bMainSpeakerWanted));
+                     std::to_string(c.bMainSpeakerWanted) + ", parameters answered " + std::to_string(c.nParamResult));
         ControllerHarness h;
         SetSimDevices(1, {"Speaker A"}, 31);
         h.Send(6051, CONF_A);
@@ -522,11 +552,12 @@ TEST(Switching, KnownConferenceWhileAudioRunsIsSetUpAgain)
         h.Ctrl().savingMode = c.bSavingMode;
         h.Ctrl().m_bMainSpeakerWanted = c.bMainSpeakerWanted;
         h.Ctrl().m_bConfAudioStarted = true;
+        vako_sim_set_result("vako_conf_audio_setparam", c.nParamResult);
         h.ClearLogs();
         TraceCapture trace;
         h.Send(6051, CONF_A);
         EXPECT_EQ(c.nParamCalls, static_cast<int>(h.SdkCallsOf("vako_conf_audio_setparam").size()));
-        EXPECT_TRUE(h.Ctrl().bAudioParamSet);
+        EXPECT_EQ(c.bParamSet || c.nParamResult == 0, h.Ctrl().bAudioParamSet);
         EXPECT_EQ(c.bInitialised, h.Ctrl().m_bInitialize);
         EXPECT_EQ(c.bInitialised, trace.Contains("CAudioCtrl::InitAudioDevice==>begin"));
         EXPECT_EQ(c.bMainSpeakerWanted, h.Ctrl().m_bSpeakerWanted);

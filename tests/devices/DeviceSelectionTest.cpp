@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -191,6 +192,56 @@ TEST(Lookups, ExactAndPickOther)
     }
 }
 
+// A device whose name fills its whole 256-byte record (the SDK left no
+// terminator) is found again by the name remembered for it, so the
+// microphone opens on it although another usable one exists.
+TEST(Lookups, NameThatFillsItsRecordIsFoundAgain)
+{
+    ControllerHarness h;
+    const std::string strLong = "Mic " + std::string(300, 'L');
+    const std::string strRecorded = strLong.substr(0, 256);
+    SetSimDevices(0, {strLong, "Mic B"}, 21);
+    SetSimDevices(1, {"Speaker A"}, 31);
+    ControllerHarness::WriteConfig(ConfigBody(FromUtf8(strRecorded).c_str(), L"Speaker A"));
+    h.Native().m_nUserID = HARNESS_USER_ID;
+    h.Send(6051, CONF_A);
+    h.Fire(CONF_A, 2708, 4);
+    h.Send(1031, reinterpret_cast<WPARAM>(MIX1_READY));
+    EXPECT_EQ(21u, h.Ctrl().m_nMicDeviceID);
+    EXPECT_EQ(std::vector<std::string>{"vako_conf_audio_open_mic(5,21)"}, h.SdkCallsOf("vako_conf_audio_open_mic"));
+    EXPECT_EQ(FromUtf8(strRecorded), ControllerHarness::ConfigValue(L"Mic_Device"));
+}
+
+// A count that no machine has is a failed lookup on the host's thread and
+// on the SDK's: nothing is opened, nothing is thrown, and the SDK's thread
+// goes on delivering events.
+TEST(Lookups, CountNoMachineHasIsAFailedLookupOnEitherThread)
+{
+    for (int nCount : {4000000, 0x7FFFFFFF}) {
+        SCOPED_TRACE(nCount);
+        ControllerHarness h;
+        h.StartConference(CONF_A, MIX1_READY, REFUSED);
+        h.Ctrl().m_nMicDeviceID = AUDIO_INVALID_DEVICE_ID;
+        vako_sim_set_reported_count(0, nCount);
+        const std::string strTooLarge =
+            "NewDeviceRecords ==> device count too large: " + std::to_string(nCount) + ", at most 4096";
+        {
+            TraceCapture trace;
+            h.Send(AUDIO_CMD_ID_OPEN_MIC);
+            EXPECT_EQ(0, trace.SingleLineLevel(strTooLarge)) << trace.Dump();
+            EXPECT_TRUE(h.SdkCallsOf("vako_conf_audio_open_mic").empty());
+            EXPECT_TRUE(h.Sent(CONF_COM_IID_ATTENDEE, ATTENDEE_CMD_ID_MIC_OPENED).empty());
+        }
+        TraceCapture trace;
+        ASSERT_EQ(0, vako_sim_fire_event_on_thread(CONF_A, 2702, 0, 0, nullptr, 0));
+        EXPECT_FALSE(trace.WithMessage(strTooLarge).empty()) << trace.Dump();
+        EXPECT_TRUE(h.SdkCallsOf("vako_conf_audio_open_mic").empty());
+        EXPECT_EQ(L"Mic A", ControllerHarness::ConfigValue(L"Mic_Device"));
+        ASSERT_EQ(0, vako_sim_fire_event_on_thread(CONF_A, 2712, 0, 0, nullptr, 0));
+        EXPECT_EQ(LOCAL_DEVICE_OPENED, h.Ctrl().micCurrentStatus);
+    }
+}
+
 // A single device that is the one named is taken again in pick-other mode:
 // its id is stored first, so the switch sees the same device and does not
 // reopen the microphone, even when the id changed.
@@ -346,6 +397,37 @@ TEST(Switching, OutputDevice)
     h.Ctrl().SetOutputDevice(L"", 31);
     EXPECT_EQ(1, trace.SingleLineLevel("CAudioCtrl::SetOutputDevice ==> output device name is empty!"));
     EXPECT_EQ(ABSENT, ControllerHarness::ConfigValue(L"Speaker_Device"));
+}
+
+// The configuration file names the new device already while the device is
+// being opened on it: read from inside the SDK's open entry, held there.
+TEST(Switching, NewNameIsSavedBeforeTheDeviceIsReopened)
+{
+    for (int nType : {0, 1}) {
+        SCOPED_TRACE(nType == 0 ? "microphone" : "speaker");
+        ControllerHarness h;
+        SetSimDevices(nType, nType == 0 ? std::vector<std::string>{"Mic A", "Mic B"}
+                                        : std::vector<std::string>{"Speaker A", "Speaker B"},
+                      nType == 0 ? 21 : 31);
+        PrepareConference(h);
+        const char* pszOpenEntry = nType == 0 ? "vako_conf_audio_open_mic" : "vako_conf_audio_open_speaker";
+        vako_sim_hold_entry(pszOpenEntry);
+        std::thread chooser([&h, nType] {
+            if (nType == 0) {
+                h.Ctrl().micprivilege = 1;
+                h.Ctrl().SetInputDevice(L"Mic B", 22);
+            } else {
+                h.Ctrl().m_bSpeakerWanted = true;
+                h.Ctrl().SetOutputDevice(L"Speaker B", 32);
+            }
+        });
+        const bool bHeld = vako_sim_wait_held(pszOpenEntry, VAKO_SIM_WAIT_DEFAULT) == 0;
+        const std::wstring wstrDuringOpen = ControllerHarness::ConfigValue(nType == 0 ? L"Mic_Device" : L"Speaker_Device");
+        vako_sim_release_entry(pszOpenEntry);
+        chooser.join();
+        ASSERT_TRUE(bHeld);
+        EXPECT_EQ(nType == 0 ? L"Mic B" : L"Speaker B", wstrDuringOpen);
+    }
 }
 
 // A name whose UTF-8 form does not fit the trace line's buffer is shown

@@ -364,9 +364,7 @@ protected:
         m_ComMgr.RegisterComponent(confhost::HOST_COM_IID_ATTENDEE, &m_Attendee);
         m_ComMgr.RegisterComponent(confhost::HOST_COM_IID_CONFMGR, &m_ConfMgr);
         m_CreateInfo.pIComMgr = &m_ComMgr;
-        m_pController = m_Library.CreateComponentInstance(4, &m_CreateInfo);
-        ASSERT_NE(nullptr, m_pController);
-        m_ComMgr.RegisterController(4, m_pController);
+        ASSERT_TRUE(Create());
     }
     void TearDown() override
     {
@@ -392,6 +390,13 @@ protected:
         m_ComMgr.Unregister(4);
         m_Library.DeleteComponentInstance(m_pController);
         m_pController = nullptr;
+    }
+    bool Create()
+    {
+        m_pController = m_Library.CreateComponentInstance(4, &m_CreateInfo);
+        if (m_pController != nullptr)
+            m_ComMgr.RegisterController(4, m_pController);
+        return m_pController != nullptr;
     }
 
     confhost::ComponentLibrary m_Library;
@@ -493,4 +498,43 @@ TEST_F(ControllerLife, DeletionFromInsideAHandlerCompletesWhenItReturns)
     Delete();
     EXPECT_TRUE(trace.Contains("CAudioSDK::FreeComAPIInterface() ==> free vako_conf_sdk.dll successfully"))
         << trace.Dump();
+}
+
+// The host deletes the component inside a handler and makes a new one
+// before the handler returns: the old controller, freed when the event
+// leaves, does not take the global controller from the new one, which gets
+// every later event.
+TEST_F(ControllerLife, ControllerMadeInsideAHandlerAfterADeletionGetsTheEvents)
+{
+    StartConference();
+    bool bReplaced = false;
+    m_ComMgr.SetAnswer(PHONE_ID, AUDIO_CMD_ID_MGWVA_NEGOTIATE_RESULT, [this, &bReplaced](const confhost::HostCommand&) {
+        Delete();
+        bReplaced = Create();
+        return 0;
+    });
+    ASSERT_EQ(0, vako_sim_fire_event_on_thread(CONF_A, 2711, 0, 0, nullptr, 0));
+    ASSERT_TRUE(bReplaced);
+    m_ComMgr.ClearAnswers();
+    m_ComMgr.ClearCommands();
+
+    TraceCapture trace;
+    // The new controller names no conference yet: an event of none is its.
+    ASSERT_EQ(0, vako_sim_fire_event_on_thread(0, 2711, 0, 0, nullptr, 0));
+    EXPECT_FALSE(trace.Contains("g_AudioCtrl = NULL")) << trace.Dump();
+    EXPECT_EQ(1u, m_ComMgr.CommandsTo(PHONE_ID, AUDIO_CMD_ID_MGWVA_NEGOTIATE_RESULT).size()) << trace.Dump();
+}
+
+// The SDK keeps the callback it accepted for good; once it has, the DLL
+// stays loaded, so that an event after the host deleted the component and
+// freed the DLL finds no controller instead of unmapped code.
+TEST_F(ControllerLife, EventAfterTheHostFreedTheDllFindsNoController)
+{
+    StartConference();
+    Delete();
+    m_Library.Unload();
+    ASSERT_NE(nullptr, GetModuleHandleW(L"Amblex.dll"));
+    TraceCapture trace;
+    ASSERT_EQ(0, vako_sim_fire_event_on_thread(CONF_A, 2712, 0, 0, nullptr, 0));
+    EXPECT_EQ(0, trace.SingleLineLevel("CAudioCtrl::AudioMsgCallBack ==> g_AudioCtrl = NULL")) << trace.Dump();
 }

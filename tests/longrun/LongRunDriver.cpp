@@ -19,6 +19,8 @@ namespace {
 const uint32_t EVENT_TIME_LIMIT_MS = 30000;
 const DWORD HANDLER_TIME_LIMIT_MS = 10000;
 const DWORD DELETION_WAIT_LIMIT_MS = 2500;
+// How long one side of a meeting waits for the other.
+const long long MEETING_TIME_LIMIT_MS = 5000;
 // Bytes after each buffer that the controller must leave alone.
 const size_t GUARD_BYTES = 16;
 const unsigned char FILL = 0xA5;
@@ -123,6 +125,87 @@ bool WaitForTraceLine(const TraceCapture& trace, const std::string& strFragment,
     return true;
 }
 
+// The host's command and the event's delivery wait for each other, then
+// one of them waits the step's lead more; each side's time in the component
+// is taken, to tell whether they overlapped.
+class Rendezvous {
+public:
+    explicit Rendezvous(int nEventLeadUs) : m_nEventLeadUs(nEventLeadUs) {}
+
+    // The event thread's hook, around the delivery.
+    static void __cdecl OnDelivery(void* pContext, int nAfter)
+    {
+        Rendezvous& meeting = *static_cast<Rendezvous*>(pContext);
+        if (nAfter != 0) {
+            meeting.m_nEventEnd = Now();
+            return;
+        }
+        meeting.Arrive(meeting.m_nEventLeadUs < 0 ? -meeting.m_nEventLeadUs : 0);
+        meeting.m_nEventStart = Now();
+    }
+    // The host's side, on the run's thread.
+    template <typename Call>
+    void HostCall(Call call)
+    {
+        Arrive(m_nEventLeadUs > 0 ? m_nEventLeadUs : 0);
+        m_nHostStart = Now();
+        call();
+        m_nHostEnd = Now();
+    }
+    bool Met() const { return m_bMet; }
+    bool EventEnteredFirst() const { return m_nEventStart < m_nHostStart; }
+    // Read once the event has returned.
+    bool Overlapped() const { return m_bMet && m_nHostStart <= m_nEventEnd && m_nEventStart <= m_nHostEnd; }
+
+private:
+    static long long Now()
+    {
+        LARGE_INTEGER now;
+        QueryPerformanceCounter(&now);
+        return now.QuadPart;
+    }
+    // Waits for the other side (not for ever: a side that never comes is a
+    // step that met nothing), then nDelayUs more.
+    void Arrive(int nDelayUs)
+    {
+        LARGE_INTEGER frequency;
+        QueryPerformanceFrequency(&frequency);
+        ++m_nArrived;
+        const long long nGiveUp = Now() + frequency.QuadPart * MEETING_TIME_LIMIT_MS / 1000;
+        while (m_nArrived < 2 && Now() < nGiveUp)
+            ;
+        if (m_nArrived == 2)
+            m_bMet = true;
+        const long long nGo = Now() + frequency.QuadPart * nDelayUs / 1000000;
+        while (Now() < nGo)
+            ;
+    }
+
+    const int m_nEventLeadUs;
+    std::atomic<int> m_nArrived{0};
+    std::atomic<bool> m_bMet{false};
+    long long m_nEventStart = 0;
+    long long m_nEventEnd = 0;
+    long long m_nHostStart = 0;
+    long long m_nHostEnd = 0;
+};
+
+// The host's log, its own command included, in the order the commands
+// came: the two threads' commands alternate at least once each way.
+bool CommandsInterleaved(const std::vector<confhost::HostCommand>& vecCommands, unsigned long nHostThread,
+                         unsigned long nEventThread)
+{
+    int nRuns = 0;
+    unsigned long nLastThread = 0;
+    for (const confhost::HostCommand& cmd : vecCommands) {
+        if ((cmd.nThreadID != nHostThread && cmd.nThreadID != nEventThread) || cmd.nThreadID == nLastThread)
+            continue;
+        nLastThread = cmd.nThreadID;
+        ++nRuns;
+    }
+    return nRuns >= 3;
+}
+
 // An event handle that closes itself.
 struct ScopedEvent {
     ScopedEvent() : h(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
@@ -143,6 +226,7 @@ StepRecord Driver::Run(const Step& step)
     ScriptSdk(step);
     m_Host.comMgr.ClearCommands();
     const int nFirstCall = vako_sim_total_calls();
+    const int nFirstData = vako_sim_data_count();
     switch (step.kind) {
     case Step::HOST:
         Send(step.order, record);
@@ -150,12 +234,9 @@ StepRecord Driver::Run(const Step& step)
     case Step::EVENT:
         Await(Post(step.event), step.event, record);
         break;
-    case Step::HOST_AND_EVENT: {
-        const int nTicket = Post(step.event);
-        Send(step.order, record);
-        Await(nTicket, step.event, record);
+    case Step::HOST_AND_EVENT:
+        SendMeetingEvent(step, record);
         break;
-    }
     case Step::PLUG:
         Plug(step.plug);
         if (step.plug.bEvent)
@@ -169,6 +250,11 @@ StepRecord Driver::Run(const Step& step)
         break;
     }
     Collect(step, nFirstCall, record);
+    for (int i = nFirstData; i < vako_sim_data_count(); ++i) {
+        VakoSimDataMessage message = {};
+        if (vako_sim_get_data(i, &message) == 0)
+            record.data.push_back(message);
+    }
     return record;
 }
 
@@ -214,12 +300,31 @@ void Driver::Send(const HostOrder& order, StepRecord& record)
     }
 }
 
-int Driver::Post(const SdkEvent& event)
+int Driver::Post(const SdkEvent& event, VakoSimDeliveryHook pfnHook, void* pHookContext)
 {
-    const int nTicket = vako_sim_post_event(event.confHandle, event.msgId, event.param1, event.param2,
-                                            event.bRecord ? &event.nRecord : nullptr,
-                                            event.bRecord ? static_cast<int>(sizeof(event.nRecord)) : 0);
+    const int nTicket = vako_sim_post_event_hooked(event.confHandle, event.msgId, event.param1, event.param2,
+                                                   event.bRecord ? &event.nRecord : nullptr,
+                                                   event.bRecord ? static_cast<int>(sizeof(event.nRecord)) : 0,
+                                                   pfnHook, pHookContext);
     return nTicket > 0 ? nTicket : 0;
+}
+
+// Without a callback to take the event, the command goes alone.
+void Driver::SendMeetingEvent(const Step& step, StepRecord& record)
+{
+    Rendezvous meeting(step.nEventLeadUs);
+    const int nTicket = Post(step.event, &Rendezvous::OnDelivery, &meeting);
+    if (nTicket == 0) {
+        Send(step.order, record);
+        return;
+    }
+    meeting.HostCall([&] { Send(step.order, record); });
+    Await(nTicket, step.event, record);
+    record.bThreadsMet = meeting.Met();
+    record.bEventEnteredFirst = meeting.EventEnteredFirst();
+    record.bThreadsOverlapped = meeting.Overlapped();
+    record.bCommandsInterleaved = CommandsInterleaved(m_Host.comMgr.CommandsSnapshot(), GetCurrentThreadId(),
+                                                      vako_sim_event_thread_id());
 }
 
 void Driver::Await(int nTicket, const SdkEvent& event, StepRecord& record)

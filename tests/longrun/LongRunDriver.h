@@ -1,11 +1,13 @@
 // Carries out the run's steps: host commands on the host's thread (the
 // run's own), SDK events on the simulated SDK's own thread, both at once
-// where a step says so; and records what the controller did meanwhile.
+// where a step says so (started together, one of them first by the step's
+// lead); and records what the controller did meanwhile.
 #pragma once
 #include "LongRunInvariants.h"
 #include "LongRunSteps.h"
 #include "LongRunSubjects.h"
 #include "TestSupport.h"
+#include "vako_sim.h"
 
 #include <functional>
 #include <string>
@@ -25,7 +27,17 @@ struct StepRecord {
     std::vector<SdkCall> calls;                   // in the order the SDK took them
     std::vector<confhost::HostCommand> commands;  // those the controller sent
     std::vector<SdkEvent> delivered;              // events that reached the component's callback
+    std::vector<VakoSimDataMessage> data;         // messages the SDK accepted for other participants
     bool bBuffersGiven = false;                   // the host command pointed into the run's memory
+    // HOST_AND_EVENT: the host's command and the event's handling started
+    // together, and their times in the component overlapped.
+    bool bThreadsMet = false;
+    bool bEventEnteredFirst = false;
+    bool bThreadsOverlapped = false;
+    // ... and the commands that reached the host from the two threads
+    // alternated (one thread's, the other's, the first one's again): the two
+    // ran inside the component at the same time.
+    bool bCommandsInterleaved = false;
     // Expectations that broke while the step ran, with the invariant each
     // belongs to.
     std::vector<std::pair<Invariant, std::string>> problems;
@@ -49,8 +61,10 @@ public:
 private:
     void ScriptSdk(const Step& step);
     void Send(const HostOrder& order, StepRecord& record);
+    // The host's command and the event, started together.
+    void SendMeetingEvent(const Step& step, StepRecord& record);
     // The posted event's ticket; 0 when no callback exists to take it.
-    int Post(const SdkEvent& event);
+    int Post(const SdkEvent& event, VakoSimDeliveryHook pfnHook = nullptr, void* pHookContext = nullptr);
     void Await(int nTicket, const SdkEvent& event, StepRecord& record);
     void DeleteAndCreate(const Step& step, StepRecord& record);
     void DeleteInHostCall(const SdkEvent& event, StepRecord& record);

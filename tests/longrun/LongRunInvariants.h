@@ -23,6 +23,10 @@ enum Invariant {
     HOST_BUFFERS_KEPT,        // answers stay inside the host's buffers, and only where due
     HOST_RECORDS_WHOLE,       // the records the controller hands the host are whole
     CONFERENCE_MODEL_HOLDS,   // the run's account of the active conference is the controller's
+    HOST_TOLD_MIC_STATE,      // the microphone state the host was told last is the controller's
+    CLOSING_WITHDRAWAL_CLOSES, // a withdrawal that closes leaves no microphone open
+    NO_OPEN_WITHOUT_PRIVILEGE, // no participant is told "open" without the privilege
+    REFUSAL_ANSWERED,         // a refusal for too many open microphones is told to whoever ordered the opening
     INVARIANT_COUNT
 };
 
@@ -35,6 +39,12 @@ struct Snapshot {
     int nMicPrivilege = 0;
     uint32_t nActive = 0;
     uint32_t nMyUserID = 0;
+    bool bInitialized = false;
+    bool bAudioStarted = false;
+    bool bConfMute = false;
+    int nMixMethod = 0;
+    uint32_t nOperatorID = 0;
+    int nMaxOpenMic = 0;
 };
 Snapshot TakeSnapshot(const CAudioCtrl* pCtrl);
 
@@ -74,6 +84,25 @@ private:
     Result CheckLoadedConferencesOnly(const Step& step, const StepRecord& record);
     Result CheckConfigFile() const;
     Result CheckHostRecords(const StepRecord& record) const;
+    // The checks of what the host and the other participants are told;
+    // each counts itself only where it can be judged.
+    void CheckNotices(const Step& step, const StepRecord& record, const Snapshot& before, const Snapshot& after,
+                      std::string& strFirstFailure);
+    void CheckToldState(const Step& step, const StepRecord& record, const Snapshot& before, const Snapshot& after,
+                        std::string& strFirstFailure);
+    void CheckClosingWithdrawal(const Step& step, const StepRecord& record, const Snapshot& before,
+                                const Snapshot& after, std::string& strFirstFailure);
+    void CheckOpenToldWithPrivilege(const Step& step, const StepRecord& record, const Snapshot& before,
+                                    const Snapshot& after, std::string& strFirstFailure);
+    void CheckRefusalsAnswered(const Step& step, const StepRecord& record, const Snapshot& before,
+                               const Snapshot& after, std::string& strFirstFailure);
+    // A withdrawal that closes: an ordinary participant's meeting mute, the
+    // own close order, or a participant's close order, as the controller
+    // takes them; true when it is the step's only part that touches the
+    // microphone or its privilege.
+    bool OnlyClosingWithdrawal(const Step& step, const StepRecord& record, const Snapshot& before) const;
+    bool IsClosingWithdrawalOrder(const HostOrder& order, const Snapshot& before) const;
+    bool IsOrdinaryParticipant() const;
     // Counts the check and keeps the first failure.
     void Count(Invariant invariant, const Result& result, std::string& strFirstFailure);
 
@@ -81,10 +110,28 @@ private:
     std::set<std::string> m_setNames[2]; // UTF-8, as enumerated
     std::set<uint32_t> m_setLoaded;
     PendingOpen m_Pending;
+    HostSettings m_Settings;
+    // The local microphone state that the controller's notices told the
+    // host last (0 none, 1 closed, 2 open), or unknown.
+    bool m_bToldKnown = false;
+    uint32_t m_nTold = 0;
+    // The microphone counts open without the privilege in a way the
+    // controller takes as it comes (the SDK opened it unasked or kept it, or
+    // a rule withdrew the privilege without closing).
+    bool m_bOpenWithoutPrivilegeAllowed = false;
     unsigned long long m_nChecks[INVARIANT_COUNT] = {};
     // How often the states that the checks are about were reached.
+    unsigned long long m_nSteps = 0;
+    unsigned long long m_nCombinedSteps = 0;
+    unsigned long long m_nStepsMet = 0;
+    unsigned long long m_nStepsEventFirst = 0;
+    unsigned long long m_nStepsOverlapped = 0;
+    unsigned long long m_nStepsInterleaved = 0;
     unsigned long long m_nStepsMicOpen = 0;
     unsigned long long m_nWithdrawnResultsJudged = 0;
+    unsigned long long m_nWithdrawalRacesJudged = 0;
+    unsigned long long m_nOwnRefusalsJudged = 0;
+    unsigned long long m_nPeerRefusalsJudged = 0;
 };
 
 } // namespace longrun

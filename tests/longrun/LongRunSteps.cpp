@@ -203,6 +203,12 @@ uint32_t EventHandle(Random& random, uint32_t nActive)
     return random.Pick<uint32_t>({CONF_MAIN, CONF_SUB, CONF_STRANGER, CONF_STRANGER, 0, 0});
 }
 
+// Which of the two enters the component first, and by how much.
+int EventLead(Random& random)
+{
+    return random.Pick<int>({0, 0, 2, -2, 10, -10, 40, -40, 150, -150, 600, -600});
+}
+
 DevicePlug Plug(Random& random)
 {
     DevicePlug plug;
@@ -403,6 +409,9 @@ std::string Describe(const Step& step)
         DescribeOrder(text, step.order);
         text << " with ";
         DescribeEvent(text, step.event);
+        if (step.nEventLeadUs != 0)
+            text << ", " << (step.nEventLeadUs > 0 ? "the event" : "the host") << " first by "
+                 << (step.nEventLeadUs > 0 ? step.nEventLeadUs : -step.nEventLeadUs) << " us";
         break;
     case Step::PLUG:
         text << (step.plug.nType == 0 ? "microphones" : "speakers") << " [";
@@ -479,6 +488,8 @@ Step StepGenerator::NewStep(uint32_t nActive)
         step.event = PickWeighted(m_random, EventTable())(m_random);
         step.event.confHandle = EventHandle(m_random, nActive);
     }
+    if (step.kind == Step::HOST_AND_EVENT)
+        step.nEventLeadUs = EventLead(m_random);
     if (step.kind == Step::PLUG) {
         step.plug = Plug(m_random);
         step.event = Event(2702);
@@ -508,8 +519,11 @@ Step StepGenerator::NewStep(uint32_t nActive)
 }
 
 // Short sequences that reach states a uniform draw rarely reaches: a
-// conference joined with its audio started and its microphone open, and a
-// microphone whose privilege is withdrawn while its opening is pending.
+// conference joined with its audio started and its microphone open; a
+// microphone whose privilege is withdrawn while its opening is pending,
+// also with the withdrawal and the result meeting in one step; and an
+// opening that the local user or another participant ordered, refused for
+// too many open microphones.
 void StepGenerator::QueueSequence(uint32_t nActive)
 {
     auto hostStep = [](HostOrder order) {
@@ -524,35 +538,62 @@ void StepGenerator::QueueSequence(uint32_t nActive)
         step.event = event;
         return std::make_pair(step, true);
     };
-    const bool bWithdrawal = m_random.Percent(50);
-    if (!bWithdrawal || m_random.Percent(50)) {
+    auto peerOrder = [](uint32_t nAction) {
+        SdkEvent order = Event(EVENT_REMOTE_ACTION, nAction);
+        order.bRecord = true;
+        order.nRecord = USER_PEER;
+        return order;
+    };
+    // A conference named and ready, its pool reported; with the first ready
+    // text its audio starts on initialised devices with the privilege.
+    auto join = [&](bool bStarted) {
         const uint32_t h = m_random.Pick<uint32_t>({CONF_MAIN, CONF_MAIN, CONF_SUB, CONF_THIRD});
         m_queue.push_back(hostStep(Order(m_random.Percent(70) ? 6051 : 6052, Value(h), Value(1))));
-        m_queue.push_back(hostStep(Order(1031, Arg{Arg::READY_TEXT, m_random.Pick<uint32_t>({0, 0, 1, 2, 4})})));
-        m_queue.push_back(eventStep(Event(2708, 4)));
+        const uint32_t nReady = bStarted ? 0 : m_random.Pick<uint32_t>({0, 0, 1, 2, 4});
+        m_queue.push_back(hostStep(Order(1031, Arg{Arg::READY_TEXT, nReady})));
+        m_queue.push_back(eventStep(Event(EVENT_MAX_OPEN_DEVICE, 4)));
+    };
+    const HostOrder ownOpen = Order(CMD_ACTION_MIC, Value(USER_SELF), Value(1));
+    const HostOrder ownClose = Order(CMD_ACTION_MIC, Value(USER_SELF), Value(0));
+    const HostOrder meetingMute = Order(CMD_MEETING_MUTE, Value(1), Value(0));
+    switch (m_random.Below(6)) {
+    case 0:
+    case 1: {
+        if (m_random.Percent(50))
+            join(false);
+        m_queue.push_back(hostStep(m_random.Percent(70) ? ownOpen : Order(CMD_OPEN_MIC)));
+        const uint32_t nWithdrawal = m_random.Below(4);
+        if (nWithdrawal == 1)
+            m_queue.push_back(eventStep(peerOrder(2)));
+        else
+            m_queue.push_back(hostStep(nWithdrawal == 0   ? meetingMute
+                                       : nWithdrawal == 2 ? ownClose
+                                                          : Order(14005, Value(USER_PEER), Value(USER_SELF))));
+        m_queue.push_back(eventStep(Event(EVENT_OPEN_MIC_RESULT, 0)));
+        break;
     }
-    if (bWithdrawal) {
-        m_queue.push_back(hostStep(m_random.Percent(70) ? Order(11002, Value(USER_SELF), Value(1)) : Order(11024)));
-        switch (m_random.Below(4)) {
-        case 0:
-            m_queue.push_back(hostStep(Order(6093, Value(1), Value(0))));
-            break;
-        case 1: {
-            SdkEvent order = Event(2707, 2);
-            order.bRecord = true;
-            order.nRecord = USER_PEER;
-            m_queue.push_back(eventStep(order));
-            break;
-        }
-        case 2:
-            m_queue.push_back(hostStep(Order(11002, Value(USER_SELF), Value(0))));
-            break;
-        default:
-            m_queue.push_back(hostStep(Order(14005, Value(USER_PEER), Value(USER_SELF))));
-            break;
-        }
+    case 2: {
+        // The withdrawal and the result of the pending opening meet.
+        join(true);
+        m_queue.push_back(hostStep(ownOpen));
+        Step step;
+        step.kind = Step::HOST_AND_EVENT;
+        step.order = m_random.Percent(50) ? meetingMute : ownClose;
+        step.event = Event(EVENT_OPEN_MIC_RESULT, 0);
+        step.nEventLeadUs = EventLead(m_random);
+        m_queue.push_back(std::make_pair(step, true));
+        break;
     }
-    m_queue.push_back(eventStep(Event(2712, 0)));
+    case 3:
+        join(true);
+        m_queue.push_back(m_random.Percent(50) ? hostStep(ownOpen) : eventStep(peerOrder(1)));
+        m_queue.push_back(eventStep(Event(EVENT_OPEN_MIC_RESULT, OPEN_MIC_OVER_MAX)));
+        break;
+    default:
+        join(false);
+        m_queue.push_back(eventStep(Event(EVENT_OPEN_MIC_RESULT, 0)));
+        break;
+    }
 }
 
 // A share of the SDK's calls fail, the share changing from phase to phase;

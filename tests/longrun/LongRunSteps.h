@@ -32,6 +32,8 @@ const uint32_t USER_OTHER = 2003;
 // Components of the host that the controller talks to.
 const unsigned int COM_AUDIO = 4;
 const unsigned int COM_CONFMGR = 0x10000;
+const unsigned int COM_UIWND = 0x10203;
+const unsigned int COM_ATTENDEE = 0x20000;
 const unsigned int COM_PHONE = 0x200000;
 
 // Commands and events the run refers to by name.
@@ -39,13 +41,20 @@ const uint32_t CMD_NOTICE_CONF_HANDLE = 6051;
 const uint32_t CMD_SWITCH_CONF_HANDLE = 6052;
 const uint32_t CMD_CONF_SWITCH_OFF = 6053;
 const uint32_t CMD_RECONNECT_CONF = 6057;
+const uint32_t CMD_MEETING_MUTE = 6093;
 const uint32_t CMD_ACTION_MIC = 11002;
+const uint32_t CMD_BROADCAST_MIC_STATE = 11019;
 const uint32_t CMD_STOP_AUDIO = 11014;
 const uint32_t CMD_OPEN_MIC = 11024;
 const uint32_t CMD_USER_AUDIO_STATUS = 6144;
 const uint32_t CMD_MGWVA_NEGOTIATE_RESULT = 11017;
 const uint32_t CMD_NEGOTIATE_RESULT = 11018;
+const uint32_t CMD_MIC_STATUS_CHANGED = 11010;
+const uint32_t CMD_MIC_OVER_MAX = 14039;
 const uint32_t EVENT_DEVICE_CHANGE = 2702;
+const uint32_t EVENT_NEGOTIATE = 2706;
+const uint32_t EVENT_REMOTE_ACTION = 2707;
+const uint32_t EVENT_MAX_OPEN_DEVICE = 2708;
 const uint32_t EVENT_MGWVA_NEGOTIATE = 2711;
 const uint32_t EVENT_OPEN_MIC_RESULT = 2712;
 
@@ -56,6 +65,14 @@ const char* const ENTRY_REGISTER_CALLBACK = "vako_conf_reg_component_callback";
 const char* const ENTRY_OPEN_MIC = "vako_conf_audio_open_mic";
 const char* const ENTRY_CLOSE_MIC = "vako_conf_audio_close_mic";
 const char* const ENTRY_INPUT_DEVICE_COUNT = "vako_conf_audio_get_inputdevicecount";
+const char* const ENTRY_SEND_DATA = "vako_conf_send_data";
+
+// The open-microphone result that refuses for too many open microphones,
+// and the SDK data messages of the microphone's state and of that refusal.
+const uint32_t OPEN_MIC_OVER_MAX = 124;
+const uint32_t DATA_MIC_STATE = 31;
+const uint32_t DATA_MIC_OVER_MAX = 2;
+const uint32_t MIC_STATE_OPEN = 0;
 
 // One argument of a host command: a plain value, or a pointer to something
 // that the run owns for the duration of the call.
@@ -118,6 +135,10 @@ struct Step {
     DevicePlug plug;
     HostSettings settings;
     Deletion deletion = Deletion::PLAIN;
+    // HOST_AND_EVENT: the host's command and the event's delivery start
+    // together; this many microseconds later comes the other one (above 0:
+    // the event enters the component first, below 0: the host's command).
+    int nEventLeadUs = 0;
     // The SDK entries that fail during the step, with the code they answer.
     std::map<std::string, int32_t> failures;
     // An open-microphone result delivered during the next call of the open

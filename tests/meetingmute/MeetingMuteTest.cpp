@@ -58,9 +58,9 @@ void FireOrder(ControllerHarness& h, uint32_t nAction, bool bSender)
 // ---- the meeting's mute ----
 
 // An ordinary participant loses the privilege; an open microphone is
-// closed only while audio runs on initialised devices and the privilege is
-// gone. Whether the microphone was open is recorded in every case, and the
-// user interface is told while audio has started.
+// closed once the privilege is gone, whether audio runs on initialised
+// devices or not. Whether the microphone was open is recorded in every
+// case, and the user interface is told while audio has started.
 TEST(MeetingMute, MuteWithdrawsThePrivilegeAndClosesTheMicrophone)
 {
     struct Case {
@@ -85,9 +85,10 @@ TEST(MeetingMute, MuteWithdrawsThePrivilegeAndClosesTheMicrophone)
         {"presenter, open", PRESENTER, true, true, true, 1, 0, 1, 0, LOCAL_DEVICE_OPENED, false, 1},
         {"presenter, closed", PRESENTER, false, true, true, 1, 0, 1, 0, LOCAL_DEVICE_CLOSED, true, 1},
         {"host without the privilege, open", HOST, true, true, true, 0, 0, 0, 1, LOCAL_DEVICE_CLOSED, false, 1},
-        {"ordinary, open, not initialised", ORDINARY, true, false, true, 1, 0, 0, 0, LOCAL_DEVICE_OPENED, false, 1},
-        {"ordinary, open, not started", ORDINARY, true, true, false, 1, 0, 0, 0, LOCAL_DEVICE_OPENED, false, 0},
-        {"ordinary, open, neither", ORDINARY, true, false, false, 1, 0, 0, 0, LOCAL_DEVICE_OPENED, false, 0},
+        {"ordinary, open, not initialised", ORDINARY, true, false, true, 1, 0, 0, 1, LOCAL_DEVICE_CLOSED, false, 1},
+        {"ordinary, open, not started", ORDINARY, true, true, false, 1, 0, 0, 1, LOCAL_DEVICE_CLOSED, false, 0},
+        {"ordinary, open, neither", ORDINARY, true, false, false, 1, 0, 0, 1, LOCAL_DEVICE_CLOSED, false, 0},
+        {"host, open, neither", HOST, true, false, false, 1, 0, 1, 0, LOCAL_DEVICE_OPENED, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -256,6 +257,27 @@ TEST(MeetingMute, RepeatedOrders)
         EXPECT_EQ(0, h.Ctrl().micprivilege);
         EXPECT_FALSE(trace.Contains("meeting has been in mute status"));
     }
+}
+
+// A meeting mute while conference audio is stopped closes the open
+// microphone of a participant without the privilege; the next start only
+// ever opens, so it stays closed in the muted meeting.
+TEST(MeetingMute, MuteWhileAudioIsStoppedLeavesNoMicrophoneOpen)
+{
+    ControllerHarness h;
+    h.StartConference(CONF_A, MIX1_READY);
+    ASSERT_EQ(LOCAL_DEVICE_OPENED, h.Ctrl().micCurrentStatus);
+    h.Send(AUDIO_CMD_ID_STOP_AUDIO);
+    ASSERT_FALSE(h.Ctrl().m_bConfAudioStarted);
+    h.Send(6093, 1, 0);
+    EXPECT_EQ(1u, CallsOf(h, "vako_conf_audio_close_mic"));
+    h.Send(AUDIO_CMD_ID_START_AUDIO);
+    EXPECT_EQ(0, h.Ctrl().micprivilege);
+    EXPECT_EQ(LOCAL_DEVICE_CLOSED, h.Ctrl().micCurrentStatus);
+    EXPECT_EQ(0u, CallsOf(h, "vako_conf_audio_open_mic"));
+    std::vector<confhost::HostCommand> vecReports = h.Sent(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_USER_AUDIO_STATUS);
+    ASSERT_FALSE(vecReports.empty());
+    EXPECT_EQ(1u, vecReports.back().UserAudioStatus().nStatus);
 }
 
 // A mute before the devices are initialised keeps an ordinary participant's

@@ -249,6 +249,24 @@ TEST(Negotiation, FailureTipAndSavingModeClose)
     }
 }
 
+// A failure after the conference's first success leaves it negotiated: the
+// next success only tells the user interface.
+TEST(Negotiation, FailureAfterASuccessKeepsTheConferenceNegotiated)
+{
+    ControllerHarness h;
+    AwaitNegotiation(h, MIX2_READY, false);
+    h.Fire(CONF_A, 2706, 0, 0);
+    ASSERT_TRUE(h.Ctrl().m_bNegotiated);
+    uint32_t nReason = 7;
+    h.Fire(CONF_A, 2706, 1425, 0, &nReason);
+    EXPECT_TRUE(h.Ctrl().m_bNegotiated);
+    h.ClearLogs();
+    h.m_ComMgr.SetStampSource([] { return static_cast<unsigned long>(vako_sim_total_calls()); });
+    const int nFirstCall = vako_sim_total_calls();
+    h.Fire(CONF_A, 2706, 0, 0);
+    EXPECT_EQ((std::vector<std::string>{"11010", "11018"}), Timeline(h, nFirstCall, NEGOTIATION_STEPS));
+}
+
 // Without its text in the language file the tip is still shown, empty.
 TEST(Negotiation, MissingTipTextIsSentEmpty)
 {
@@ -392,12 +410,14 @@ TEST(OpenMicResult, WithdrawnWhilePending)
 }
 
 // The SDK opened the microphone and refuses to close it: the microphone
-// counts as open, and the user interface hears so.
+// counts as open, the user interface hears so, and a mute chosen meanwhile
+// is applied to it as to every opened microphone.
 TEST(OpenMicResult, WithdrawnSuccessWhoseCloseIsRefusedStaysOpen)
 {
     ControllerHarness h;
     h.StartConference(CONF_A, MIX1_READY, REFUSED);
     h.Send(11002, HARNESS_USER_ID, 1);
+    h.Send(CMD_ID_MUTE_LOCAL_MIC, 1);
     h.Send(6093, 1, 0);
     vako_sim_set_result("vako_conf_audio_close_mic", 1423);
     h.ClearLogs();
@@ -406,6 +426,7 @@ TEST(OpenMicResult, WithdrawnSuccessWhoseCloseIsRefusedStaysOpen)
     EXPECT_EQ(1, trace.SingleLineLevel(WITHDRAWN_LINE)) << trace.Dump();
     EXPECT_EQ(1u, CallsOf(h, "vako_conf_audio_close_mic"));
     EXPECT_EQ(LOCAL_DEVICE_OPENED, h.Ctrl().micCurrentStatus);
+    EXPECT_EQ(std::vector<std::string>{"vako_conf_audio_mute_mic(5,1)"}, h.SdkCallsOf("vako_conf_audio_mute_mic"));
     std::vector<confhost::HostCommand> vecReports = h.Sent(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_USER_AUDIO_STATUS);
     ASSERT_EQ(1u, vecReports.size());
     EXPECT_EQ(2u, vecReports[0].UserAudioStatus().nStatus);
@@ -413,6 +434,35 @@ TEST(OpenMicResult, WithdrawnSuccessWhoseCloseIsRefusedStaysOpen)
     // A later close that the SDK takes closes it.
     vako_sim_set_result("vako_conf_audio_close_mic", 0);
     h.Send(11002, HARNESS_USER_ID, 0);
+    EXPECT_EQ(LOCAL_DEVICE_CLOSED, h.Ctrl().micCurrentStatus);
+}
+
+// The SDK may report the result of an opening from inside the open call.
+// The opening is counted before the call, so its result is matched to it:
+// the host's own open order gives back an opening withdrawn before and
+// ends with the microphone open; a refused call is taken back.
+TEST(OpenMicResult, ResultFromInsideTheOpenCallIsMatchedToItsRequest)
+{
+    ControllerHarness h;
+    h.StartConference(CONF_A, MIX1_READY, REFUSED);
+    h.Send(11002, HARNESS_USER_ID, 1);
+    h.Send(6093, 1, 0);
+    h.ClearLogs();
+    vako_sim_fire_in_entry("vako_conf_audio_open_mic", CONF_A, 2712, 0, 0, nullptr, 0);
+    TraceCapture trace;
+    h.Send(AUDIO_CMD_ID_OPEN_MIC);
+    EXPECT_EQ(LOCAL_DEVICE_OPENED, h.Ctrl().micCurrentStatus);
+    EXPECT_EQ(0u, CallsOf(h, "vako_conf_audio_close_mic"));
+    EXPECT_FALSE(trace.Contains(WITHDRAWN_LINE)) << trace.Dump();
+    EXPECT_EQ(1u, h.Sent(CONF_COM_IID_ATTENDEE, ATTENDEE_CMD_ID_MIC_OPENED).size());
+
+    // A refused request is no opening: the withdrawal of the one still
+    // pending stands, and its success closes the microphone again.
+    h.Send(11002, HARNESS_USER_ID, 0);
+    ASSERT_EQ(LOCAL_DEVICE_CLOSED, h.Ctrl().micCurrentStatus);
+    vako_sim_queue_result("vako_conf_audio_open_mic", REFUSED);
+    h.Send(AUDIO_CMD_ID_OPEN_MIC);
+    h.Fire(CONF_A, 2712, 0);
     EXPECT_EQ(LOCAL_DEVICE_CLOSED, h.Ctrl().micCurrentStatus);
 }
 

@@ -172,6 +172,25 @@ TEST(MicrophonePlug, ReopensOnTheDeviceTaken)
     EXPECT_EQ(22u, h.Ctrl().m_nMicDeviceID);
 }
 
+// A microphone whose name fills its whole 256-byte record: taken as the
+// first one when no name is held, saved whole, shown in the line cut to its
+// first 255 bytes, and found again by that name when it is opened.
+TEST(MicrophonePlug, NameThatFillsItsRecordIsSavedShownCutAndOpened)
+{
+    ControllerHarness h;
+    h.StartConference(CONF_A, MIX1_READY, REFUSED);
+    const std::string strLong = "Mic " + std::string(300, 'L');
+    SetSimDevices(0, {strLong, "Mic B"}, 21);
+    h.Ctrl().SetMicrophoneName(L"");
+    TraceCapture trace;
+    FireDeviceChange(h);
+    EXPECT_EQ(2, trace.SingleLineLevel("CAudioCtrl::HandleMsgDeviceChangeInd ==> current using device:" +
+                                       strLong.substr(0, 255)))
+        << trace.Dump();
+    EXPECT_EQ(FromUtf8(strLong.substr(0, 256)), ControllerHarness::ConfigValue(L"Mic_Device"));
+    EXPECT_EQ(std::vector<std::string>{"vako_conf_audio_open_mic(5,21)"}, h.SdkCallsOf("vako_conf_audio_open_mic"));
+}
+
 // ---- the speaker ----
 
 // On a changed output count the device is chosen and saved as for the
@@ -313,35 +332,46 @@ TEST(DevicePlug, EventBeforeTheNamesAreReadChangesNothing)
     }
 }
 
-// A count the SDK refuses is not "no device": the stored count stands for
-// it, so a working microphone stays open and is not reported missing, and
-// the next good event does not switch away from the user's device.
+// A count the SDK refuses, or cannot give for want of its entry, is not
+// "no device": the stored count stands for it, so a working microphone stays
+// open and is not reported missing, and the next good event does not switch
+// away from the user's device.
 TEST(DevicePlug, RefusedCountKeepsTheStoredCount)
 {
     for (int nType : {0, 1}) {
-        SCOPED_TRACE(nType == 0 ? "input count refused" : "output count refused");
-        ControllerHarness h;
-        h.StartConference(CONF_A, MIX1_READY);
-        vako_sim_queue_result(nType == 0 ? "vako_conf_audio_get_inputdevicecount"
-                                         : "vako_conf_audio_get_outputdevicecount",
-                              COUNT_FAILED);
-        TraceCapture trace;
-        FireDeviceChange(h);
-        EXPECT_EQ(2, trace.SingleLineLevel("CAudioCtrl::HandleMsgDeviceChangeInd ==> oldMicNum: 1, newMicNum: 1"))
-            << trace.Dump();
-        EXPECT_EQ(2, trace.SingleLineLevel("CAudioCtrl::HandleMsgDeviceChangeInd ==> oldSpeakerNum: 1, "
-                                           "newSpeakerNum: 1"));
-        EXPECT_EQ(1u, h.Ctrl().m_ulMicCount);
-        EXPECT_EQ(1u, h.Ctrl().m_ulSpeakerCount);
-        EXPECT_EQ(LOCAL_DEVICE_OPENED, h.Ctrl().micCurrentStatus);
-        EXPECT_EQ(LOCAL_DEVICE_OPENED, h.Ctrl().speakerCurrentStatus);
-        EXPECT_TRUE(h.m_ComMgr.Commands().empty());
+        for (bool bEntryMissing : {false, true}) {
+            SCOPED_TRACE(std::string(nType == 0 ? "input count" : "output count") +
+                         (bEntryMissing ? ", entry missing" : ", refused"));
+            ControllerHarness h;
+            h.StartConference(CONF_A, MIX1_READY);
+            void*& pCountEntry =
+                CAudioSDK::m_AmblexAPITable.aSlots[nType == 0 ? SLOT_GET_INPUTDEVICECOUNT : SLOT_GET_OUTPUTDEVICECOUNT];
+            void* const pEntry = pCountEntry;
+            if (bEntryMissing)
+                pCountEntry = nullptr;
+            else
+                vako_sim_queue_result(nType == 0 ? "vako_conf_audio_get_inputdevicecount"
+                                                 : "vako_conf_audio_get_outputdevicecount",
+                                      COUNT_FAILED);
+            TraceCapture trace;
+            FireDeviceChange(h);
+            pCountEntry = pEntry;
+            EXPECT_EQ(2, trace.SingleLineLevel("CAudioCtrl::HandleMsgDeviceChangeInd ==> oldMicNum: 1, newMicNum: 1"))
+                << trace.Dump();
+            EXPECT_EQ(2, trace.SingleLineLevel("CAudioCtrl::HandleMsgDeviceChangeInd ==> oldSpeakerNum: 1, "
+                                               "newSpeakerNum: 1"));
+            EXPECT_EQ(1u, h.Ctrl().m_ulMicCount);
+            EXPECT_EQ(1u, h.Ctrl().m_ulSpeakerCount);
+            EXPECT_EQ(LOCAL_DEVICE_OPENED, h.Ctrl().micCurrentStatus);
+            EXPECT_EQ(LOCAL_DEVICE_OPENED, h.Ctrl().speakerCurrentStatus);
+            EXPECT_TRUE(h.m_ComMgr.Commands().empty());
 
-        FireDeviceChange(h);
-        EXPECT_EQ(L"Mic A", h.Ctrl().GetMicrophoneName());
-        EXPECT_EQ(L"Speaker A", h.Ctrl().GetSpeakerName());
-        EXPECT_TRUE(h.SdkCallsOf("vako_conf_audio_close_mic").empty());
-        EXPECT_TRUE(h.SdkCallsOf("vako_conf_audio_open_mic").empty());
+            FireDeviceChange(h);
+            EXPECT_EQ(L"Mic A", h.Ctrl().GetMicrophoneName());
+            EXPECT_EQ(L"Speaker A", h.Ctrl().GetSpeakerName());
+            EXPECT_TRUE(h.SdkCallsOf("vako_conf_audio_close_mic").empty());
+            EXPECT_TRUE(h.SdkCallsOf("vako_conf_audio_open_mic").empty());
+        }
     }
 }
 

@@ -57,13 +57,19 @@ TEST_F(SdkDeviceLookup, Cases)
         {"pick other, records left empty", {"Mic A"}, {1}, 3, L"Mic A", true, AUDIO_INVALID_DEVICE_ID, L"unchanged"},
         {"pick other, one promised, none filled", {}, {}, 1, L"Mic A", true, AUDIO_INVALID_DEVICE_ID, L"unchanged"},
         {"exact, records left empty", {"Mic A"}, {1}, 2, L"Mic A", false, 1, L"unchanged"},
-        // Names are compared by their first 255 bytes; a record's name is
-        // read within its 256 bytes even when the SDK left no terminator.
+        // A record's name is read within its 256 bytes even when the SDK
+        // left no terminator, and a name is compared as a record would hold
+        // it: by its first 256 bytes, so a name that fills its record
+        // matches that record.
         {"exact, 255 bytes", {strLong255}, {6}, -1, FromUtf8(strLong255), false, 6, L"unchanged"},
-        {"exact, longer name compared by 255 bytes", {strLong255}, {6}, -1, FromUtf8(strLong255 + "tail"), false, 6,
+        {"exact, unterminated record matches its own name", {strLong256}, {6}, -1, FromUtf8(strLong256), false, 6,
          L"unchanged"},
-        {"exact, unterminated record matches nothing", {strLong256}, {6}, -1, FromUtf8(strLong256), false,
+        {"exact, longer name compared by 256 bytes", {strLong256}, {6}, -1, FromUtf8(strLong256 + "tail"), false, 6,
+         L"unchanged"},
+        {"exact, 255 bytes are not the 256 of a record", {strLong256}, {6}, -1, FromUtf8(strLong255), false,
          AUDIO_INVALID_DEVICE_ID, L"unchanged"},
+        {"pick other, a record filled to the last byte is the same name", {strLong256}, {6}, -1,
+         FromUtf8(strLong256), true, 6, FromUtf8(strLong256)},
         {"pick other, unterminated record read to 256 bytes", {strLong255, strLong256}, {6, 7}, -1,
          FromUtf8(strLong255), true, 7, FromUtf8(strLong256)},
         {"no device", {}, {}, -1, L"Mic A", false, AUDIO_INVALID_DEVICE_ID, L"unchanged"},
@@ -79,6 +85,29 @@ TEST_F(SdkDeviceLookup, Cases)
         EXPECT_EQ(c.uiExpected == AUDIO_INVALID_DEVICE_ID, trace.Contains(FAILED) || trace.Contains("The count of device is 0"))
             << trace.Dump();
     }
+}
+
+// A count no machine has is a failed lookup, with a level-0 line: nothing
+// is allocated for it and nothing is enumerated.
+TEST_F(SdkDeviceLookup, CountAboveTheCapIsAFailedLookup)
+{
+    Devices(0, {"Mic A"}, {1});
+    for (int nCount : {4000000, 0x7FFFFFFF, 4097}) {
+        SCOPED_TRACE(nCount);
+        vako_sim_set_reported_count(0, nCount);
+        const int nEnumerations = vako_sim_call_count("vako_conf_audio_enum_inputdevice");
+        TraceCapture trace;
+        std::wstring wstrNew = L"unchanged";
+        EXPECT_EQ(AUDIO_INVALID_DEVICE_ID, m_sdk.GetAudioDeviceId(L"Mic A", 0, &wstrNew, true));
+        EXPECT_EQ(L"unchanged", wstrNew);
+        EXPECT_EQ(0, trace.SingleLineLevel("NewDeviceRecords ==> device count too large: " + std::to_string(nCount) +
+                                           ", at most 4096"))
+            << trace.Dump();
+        EXPECT_EQ(1, trace.SingleLineLevel(std::string(FAILED) + "Mic A")) << trace.Dump();
+        EXPECT_EQ(nEnumerations, vako_sim_call_count("vako_conf_audio_enum_inputdevice"));
+    }
+    vako_sim_set_reported_count(0, 4096);
+    EXPECT_EQ(1u, m_sdk.GetAudioDeviceId(L"Mic A", 0, nullptr, false));
 }
 
 TEST_F(SdkDeviceLookup, SpeakersAreLookedUpAmongOutputDevices)

@@ -225,13 +225,44 @@ TEST_F(SimulatedSdk, PostedEventsRunInOrderAndAreWaitedForLater)
     EXPECT_EQ(-1, vako_sim_wait_event(0, 0));
 }
 
+// What the delivery hook of a posted event saw: when it was called, on
+// which thread, and how many events the callback had seen by then.
+struct HookCalls {
+    std::vector<int> vecAfter;
+    std::vector<DWORD> vecThreads;
+    std::vector<size_t> vecSeen;
+};
+
+void __cdecl RecordingHook(void* pContext, int nAfter)
+{
+    HookCalls& calls = *static_cast<HookCalls*>(pContext);
+    calls.vecAfter.push_back(nAfter);
+    calls.vecThreads.push_back(GetCurrentThreadId());
+    calls.vecSeen.push_back(Seen().size());
+}
+
+TEST_F(SimulatedSdk, DeliveryHookRunsOnTheEventThreadAroundTheCallback)
+{
+    HookCalls calls;
+    int nTicket = vako_sim_post_event_hooked(CONF, 2712, 0, 0, nullptr, 0, RecordingHook, &calls);
+    ASSERT_GT(nTicket, 0);
+    ASSERT_EQ(0, vako_sim_wait_event(nTicket, VAKO_SIM_WAIT_DEFAULT));
+    EXPECT_EQ((std::vector<int>{0, 1}), calls.vecAfter);
+    EXPECT_EQ((std::vector<size_t>{0, 1}), calls.vecSeen);
+    const DWORD dwEventThread = vako_sim_event_thread_id();
+    EXPECT_EQ((std::vector<DWORD>{dwEventThread, dwEventThread}), calls.vecThreads);
+}
+
 TEST_F(SimulatedSdk, WithoutCallbackNothingIsFiredOrPosted)
 {
     vako_sim_reset();
     EXPECT_EQ(-1, vako_sim_fire_event(CONF, 2712, 0, 0, nullptr, 0));
     EXPECT_EQ(-1, vako_sim_fire_event_on_thread(CONF, 2712, 0, 0, nullptr, 0));
     EXPECT_EQ(-1, vako_sim_post_event(CONF, 2712, 0, 0, nullptr, 0));
+    HookCalls calls;
+    EXPECT_EQ(-1, vako_sim_post_event_hooked(CONF, 2712, 0, 0, nullptr, 0, RecordingHook, &calls));
     EXPECT_TRUE(Seen().empty());
+    EXPECT_TRUE(calls.vecAfter.empty());
 }
 
 TEST_F(SimulatedSdk, EventArmedForAnEntryArrivesInsideItsNextCall)

@@ -85,6 +85,21 @@ bool ResolveConfigDirectory(const std::wstring& wstrExeFolder, std::wstring& wst
     return true;
 }
 
+// Seeds the configuration file with a copy of the default one, published
+// whole: the copy is made under a name of this thread's beside the file and
+// then moved into place without replacing, so that another caller never
+// writes into a file still being filled, and a file that appeared
+// meanwhile is kept.
+void SeedConfigFile(const std::wstring& wstrDefault, const std::wstring& wstrDestDir, const std::wstring& wstrPath)
+{
+    wchar_t wszThread[16] = {0};
+    swprintf(wszThread, 16, L"%lx", GetCurrentThreadId());
+    const std::wstring wstrCopy = wstrDestDir + L"\\~config" + wszThread;
+    if (CopyFileW(wstrDefault.c_str(), wstrCopy.c_str(), FALSE) && MoveFileExW(wstrCopy.c_str(), wstrPath.c_str(), 0))
+        return;
+    DeleteFileW(wstrCopy.c_str());
+}
+
 bool HoldsLineBreak(const std::wstring& wstrText)
 {
     return wstrText.find_first_of(L"\r\n") != std::wstring::npos;
@@ -197,9 +212,8 @@ std::wstring GetConfigFilePath()
     std::wstring wstrPath = wstrDestDir + L"\\" + CONFIG_FILE_NAME;
     if (PathExists(wstrPath))
         return wstrPath;
-    // Seeding never replaces a file that appeared in the meantime.
     if (bHasDefault && PathExists(wstrDefault))
-        CopyFileW(wstrDefault.c_str(), wstrPath.c_str(), TRUE);
+        SeedConfigFile(wstrDefault, wstrDestDir, wstrPath);
     return PathExists(wstrPath) ? wstrPath : std::wstring();
 }
 

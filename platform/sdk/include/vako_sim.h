@@ -97,6 +97,14 @@ VAKO_SIM_API int __cdecl vako_sim_fire_event_on_thread(uint32_t confHandle, uint
 // vako_sim_wait_event (above 0), or -1 when no callback exists.
 VAKO_SIM_API int __cdecl vako_sim_post_event(uint32_t confHandle, uint32_t msgId, uint32_t param1, uint32_t param2,
                                              const void* pData, int nSize);
+// A function of the poster's that the event thread calls just before it
+// delivers a posted event (nAfter 0) and once the callback has returned
+// (nAfter 1), for instance to make the delivery meet another thread's call.
+typedef void(__cdecl* VakoSimDeliveryHook)(void* pContext, int nAfter);
+// vako_sim_post_event, with the hook called around this event's delivery.
+VAKO_SIM_API int __cdecl vako_sim_post_event_hooked(uint32_t confHandle, uint32_t msgId, uint32_t param1,
+                                                    uint32_t param2, const void* pData, int nSize,
+                                                    VakoSimDeliveryHook pfnHook, void* pContext);
 // Waits until the callback of a posted event has returned: 0 when it has
 // (or was dropped by a reset), 1 when it still runs or waits after
 // ulTimeoutMs, -1 for an unknown ticket.
