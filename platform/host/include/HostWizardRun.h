@@ -22,7 +22,9 @@ public:
     InBoxWizardRun(const InBoxWizardRun&) = delete;
     InBoxWizardRun& operator=(const InBoxWizardRun&) = delete;
 
-    // True once the call has returned, waiting for it up to dwTimeoutMs.
+    // True once the call has returned, waiting for it up to dwTimeoutMs
+    // while the calling thread's messages run (the dialog's owner may be a
+    // window of that thread).
     bool WaitReturned(DWORD dwTimeoutMs);
     bool Returned() { return WaitReturned(0); }
     // The thread that makes the call.

@@ -1,5 +1,7 @@
 #include "HostWizardRun.h"
 
+#include "HostWindow.h"
+
 #include <cstdio>
 
 namespace confhost {
@@ -31,9 +33,11 @@ InBoxWizardRun::~InBoxWizardRun()
     CloseHandle(m_hStarted);
 }
 
+// The dialog's owner may be a window of the waiting thread, which the dialog
+// then sends messages to: the wait runs that thread's messages.
 bool InBoxWizardRun::WaitReturned(DWORD dwTimeoutMs)
 {
-    return WaitForSingleObject(m_hReturned, dwTimeoutMs) == WAIT_OBJECT_0;
+    return PumpMessagesUntil([this] { return WaitForSingleObject(m_hReturned, 0) == WAIT_OBJECT_0; }, dwTimeoutMs);
 }
 
 } // namespace confhost

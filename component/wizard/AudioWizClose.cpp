@@ -1,0 +1,102 @@
+// The start of the stand-alone wizard's mode, and the end of a run: the
+// choice applied or the shown devices restored, and the SDK's wizard mode
+// ended.
+#include "AudioWiz.h"
+
+#include "AudioParam.h"
+#include "AudioWizSide.h"
+#include "ConfCommonBase.h"
+#include "ConfTrace.h"
+#include "SafeString.h"
+
+namespace {
+
+const UINT_PTR LEVEL_TIMER_ID = 2;
+
+} // namespace
+
+bool CAudioWiz::BeginAudioWizard()
+{
+    if (!m_AudioSDK.BeginAudioWiz())
+        return false;
+    AudioParam param;
+    int nRet = conf_memset_s(&param, sizeof(param), 0, sizeof(param));
+    if (nRet != 0)
+        TRACE_ERR("init audioParam._szName error, nRet=" << nRet);
+    CAudioCtrl::GetOxaInitParam(&param);
+    const bool bAccepted = m_AudioSDK.SetAudioParam(&param);
+    if (!bAccepted)
+        m_AudioSDK.EndAudioWiz();
+    conf_memset_s(&param, sizeof(param), 0, sizeof(param));
+    return bAccepted;
+}
+
+// Only a started run is closed, and only once: after Esc ended it, OK,
+// Cancel and Close neither apply nor restore again. The test sound stops
+// before the wizard mode ends. A conference run leaves the controller's
+// devices as they were before the test devices were closed.
+void CAudioWiz::CloseAudioWizard(bool bApply)
+{
+    if (!m_bStarted || m_bRunClosed)
+        return;
+    m_bRunClosed = true;
+    KillTimer(LEVEL_TIMER_ID);
+    if (m_bTestPlaying)
+        StopTestSound();
+    CloseTestMic();
+    CloseTestSpeaker();
+    if (m_bInBox) {
+        TRACE_INF("CAudioWiz::CloseAudioWizard ==> close the wizard in box ");
+        if (bApply) {
+            WriteChoiceInBox(INPUT_SIDE);
+            WriteChoiceInBox(OUTPUT_SIDE);
+        }
+        m_AudioSDK.EndAudioWiz();
+        return;
+    }
+    if (m_pAudioCtrl == nullptr) {
+        TRACE_ERR("CAudioWiz::CloseAudioWizard ==> m_pAudioCtrl = NULL");
+        return;
+    }
+    bool bMicSwitched = false;
+    bool bSpeakerSwitched = false;
+    if (bApply) {
+        TRACE_INF("CAudioWiz::CloseAudioWizard ==> set changes into conference ");
+        bMicSwitched = HandOverChoice(INPUT_SIDE);
+        bSpeakerSwitched = HandOverChoice(OUTPUT_SIDE);
+    } else {
+        TRACE_INF("CAudioWiz::CloseAudioWizard ==> cancel the setting");
+        RestoreShownDevices();
+    }
+    m_pAudioCtrl->ResumeDevicesAfterWizard(bMicSwitched, bSpeakerSwitched);
+    m_pAudioCtrl->EndAudioWiz();
+}
+
+// A side without a valid choice is left as the controller has it.
+bool CAudioWiz::HandOverChoice(const DeviceSide& side)
+{
+    const int nIndex = this->*side.pIndex;
+    if (!(this->*side.pDevices) || nIndex < 0 || static_cast<unsigned long>(nIndex) >= this->*side.pCount)
+        return false;
+    return (m_pAudioCtrl->*side.pfnSetDevice)(this->*side.pName, (this->*side.pDevices)[nIndex]._uiDeviceId);
+}
+
+// The controller's devices opened again on the wizard's binding with the
+// volumes found at showing (only those known), then the test devices
+// closed.
+void CAudioWiz::RestoreShownDevices()
+{
+    for (const DeviceSide* pSide : {&INPUT_SIDE, &OUTPUT_SIDE}) {
+        m_AudioSDK.OpenAudioDevice(m_pAudioCtrl->*pSide->pCtrlDeviceID, pSide->nDeviceType);
+        if (this->*pSide->pInitVolumeKnown)
+            SetVolume(*pSide, static_cast<int>(this->*pSide->pInitVolume));
+    }
+    CloseTestMic();
+    CloseTestSpeaker();
+}
+
+// Written also when the side has no device: an empty name.
+void CAudioWiz::WriteChoiceInBox(const DeviceSide& side)
+{
+    WriteStrConfigParams(L"Audio", side.pwszDeviceKey, (this->*side.pName).c_str());
+}
