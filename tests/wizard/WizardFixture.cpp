@@ -92,6 +92,23 @@ std::vector<std::string> SdkActions(const ControllerHarness& h)
     return vecActions;
 }
 
+std::vector<TraceLine> UserActionLines(const TraceCapture& trace, const std::string& strHandlerAndDetail)
+{
+    const std::string strStart = "UserActionEvent AudioWizActions.cpp(";
+    const std::string strEnd = ") " + strHandlerAndDetail;
+    std::vector<TraceLine> vecFound;
+    for (const TraceLine& line : trace.Lines()) {
+        const std::string::size_type nMessage = line.strText.find(")... ");
+        if (nMessage == std::string::npos)
+            continue;
+        const std::string strMessage = line.strText.substr(nMessage + 5);
+        if (strMessage.compare(0, strStart.size(), strStart) == 0 && strMessage.size() > strStart.size() + strEnd.size() &&
+            strMessage.compare(strMessage.size() - strEnd.size(), strEnd.size(), strEnd) == 0)
+            vecFound.push_back(line);
+    }
+    return vecFound;
+}
+
 int ThreadDialogCount(DWORD dwThreadId)
 {
     int nCount = 0;
@@ -135,7 +152,8 @@ void WizardTest::StartConference(bool bDevicesNamed, const std::wstring& wstrMor
     H().Send(6051, CONF_A);
     H().Fire(CONF_A, 2708, 4);
     H().Send(1031, reinterpret_cast<WPARAM>(MIX1_READY));
-    H().Fire(CONF_A, 2712, 0);
+    if (bDevicesNamed)
+        H().Fire(CONF_A, 2712, 0);
     H().ClearLogs();
 }
 

@@ -40,6 +40,11 @@ ZorviSimCtrlState SkinState(const char* pszName);
 // levels are left out.
 std::vector<std::string> SdkActions(const ControllerHarness& h);
 
+// The user-action lines whose handler and detail are those given
+// ("CAudioWiz::OnDUIButtonUp btnEnter"): "UserActionEvent", the source file
+// and line, then them.
+std::vector<TraceLine> UserActionLines(const TraceCapture& trace, const std::string& strHandlerAndDetail);
+
 // The top-level dialogs of the calling thread that are still windows.
 int ThreadDialogCount(DWORD dwThreadId);
 
@@ -52,7 +57,8 @@ protected:
     // and "Mic B" (ids 21, 22), "Speaker A" and "Speaker B" (31, 32), with
     // system volumes 60 and 70; "config.ini" names "Mic A" and "Speaker A"
     // (or no device, and the set-up is pending) and holds the further lines
-    // given. With the devices named both are open afterwards.
+    // given. With the devices named both are open afterwards; without, the
+    // first-time wizard is open and only the speaker.
     void StartConference(bool bDevicesNamed = true, const std::wstring& wstrMoreConfig = std::wstring());
     // A new controller in place of the harness's.
     void RestartHarness();
