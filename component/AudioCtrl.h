@@ -163,10 +163,10 @@ public:
     void SetAudioWizard();
     bool BeginAudioWiz();
     void EndAudioWiz();
-    // At the end of a conference run, after the wizard closed its test
-    // devices: the controller's microphone and speaker opened again as its
-    // rules allow, unless the run's switch reopened them.
-    void ResumeDevicesAfterWizard(bool bMicSwitched, bool bSpeakerSwitched);
+    // At the end of a conference run, for the sides whose devices the
+    // wizard's test close closed and no switch of the run reopened: the
+    // controller's microphone and speaker opened again as its rules allow.
+    void ResumeDevicesAfterWizard(bool bMicClosed, bool bSpeakerClosed);
     // Console close and command 6113 for the wizard in use.
     void CloseWizardForConsole();
     void ShowWizardWindow(bool bShow);

@@ -114,22 +114,23 @@ void CAudioCtrl::SetAudioWizardEx(HWND hParent)
     m_pAudioWiz->EndAudioWizardMode();
 }
 
-// The wizard's test close on conference handle 0 closed the devices the
-// controller had open: each is opened once more as the controller's rules
-// allow, unless the wizard's switch already reopened it. An opening still
-// pending keeps its own result.
-void CAudioCtrl::ResumeDevicesAfterWizard(bool bMicSwitched, bool bSpeakerSwitched)
+// A side that the wizard's test close on conference handle 0 closed (and
+// that no switch of the run reopened) counts as closed, and is opened once
+// more as the controller's rules allow: the microphone with its privilege,
+// the speaker when it was open and is wanted. An opening still pending
+// keeps its own result.
+void CAudioCtrl::ResumeDevicesAfterWizard(bool bMicClosed, bool bSpeakerClosed)
 {
-    TRACE_INF("CAudioCtrl::ResumeDevicesAfterWizard ==> mic switched: " << bMicSwitched
-              << ", speaker switched: " << bSpeakerSwitched);
-    if (!bMicSwitched && m_nMicOpensPending == 0) {
+    TRACE_INF("CAudioCtrl::ResumeDevicesAfterWizard ==> mic closed: " << bMicClosed
+              << ", speaker closed: " << bSpeakerClosed);
+    if (bMicClosed && m_nMicOpensPending == 0) {
         const bool bWasOpen = micCurrentStatus == LOCAL_DEVICE_OPENED;
         micCurrentStatus = LOCAL_DEVICE_CLOSED;
         const bool bReopening = micprivilege == 1 && OpenMic();
         if (bWasOpen && !bReopening)
             NoticeMyStatusToUIWnd();
     }
-    if (!bSpeakerSwitched && speakerCurrentStatus == LOCAL_DEVICE_OPENED) {
+    if (bSpeakerClosed && speakerCurrentStatus == LOCAL_DEVICE_OPENED) {
         speakerCurrentStatus = LOCAL_DEVICE_CLOSED;
         if (m_bSpeakerWanted)
             OpenLocalSpeaker();

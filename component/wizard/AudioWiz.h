@@ -132,7 +132,8 @@ private:
     void ReadInitVolume(const DeviceSide& side, int nStored);
     void FillDeviceList(const DeviceSide& side);
     void OpenTestDevice(const DeviceSide& side, int nIndex);
-    void CloseTestDevice(const DeviceSide& side);
+    // True when the SDK closed the device.
+    bool CloseTestDevice(const DeviceSide& side);
     void ChooseItem(const DeviceSide& side);
     void ShowChoice(const DeviceSide& side);
     void DrawLevel(const DeviceSide& side);
@@ -141,6 +142,7 @@ private:
     // The side's choice handed to the controller; true when it switched the
     // controller's device.
     bool HandOverChoice(const DeviceSide& side);
-    void RestoreShownDevices();
+    // True when the SDK closed both test devices again at its end.
+    void RestoreShownDevices(bool& bMicClosed, bool& bSpeakerClosed);
     void WriteChoiceInBox(const DeviceSide& side);
 };

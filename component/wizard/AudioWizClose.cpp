@@ -33,8 +33,10 @@ bool CAudioWiz::BeginAudioWizard()
 
 // Only a started run is closed, and only once: after Esc ended it, OK,
 // Cancel and Close neither apply nor restore again. The test sound stops
-// before the wizard mode ends. A conference run leaves the controller's
-// devices as they were before the test devices were closed.
+// before the wizard mode ends. The test devices' close on handle 0 closes
+// the devices the controller had open: at the end of a conference run the
+// controller takes back each side that the SDK closed and no switch
+// reopened.
 void CAudioWiz::CloseAudioWizard(bool bApply)
 {
     if (!m_bStarted || m_bRunClosed)
@@ -43,8 +45,8 @@ void CAudioWiz::CloseAudioWizard(bool bApply)
     KillTimer(LEVEL_TIMER_ID);
     if (m_bTestPlaying)
         StopTestSound();
-    CloseTestMic();
-    CloseTestSpeaker();
+    bool bMicClosed = CloseTestDevice(INPUT_SIDE);
+    bool bSpeakerClosed = CloseTestDevice(OUTPUT_SIDE);
     if (m_bInBox) {
         TRACE_INF("CAudioWiz::CloseAudioWizard ==> close the wizard in box ");
         if (bApply) {
@@ -66,9 +68,9 @@ void CAudioWiz::CloseAudioWizard(bool bApply)
         bSpeakerSwitched = HandOverChoice(OUTPUT_SIDE);
     } else {
         TRACE_INF("CAudioWiz::CloseAudioWizard ==> cancel the setting");
-        RestoreShownDevices();
+        RestoreShownDevices(bMicClosed, bSpeakerClosed);
     }
-    m_pAudioCtrl->ResumeDevicesAfterWizard(bMicSwitched, bSpeakerSwitched);
+    m_pAudioCtrl->ResumeDevicesAfterWizard(bMicClosed && !bMicSwitched, bSpeakerClosed && !bSpeakerSwitched);
     m_pAudioCtrl->EndAudioWiz();
 }
 
@@ -84,15 +86,15 @@ bool CAudioWiz::HandOverChoice(const DeviceSide& side)
 // The controller's devices opened again on the wizard's binding with the
 // volumes found at showing (only those known), then the test devices
 // closed.
-void CAudioWiz::RestoreShownDevices()
+void CAudioWiz::RestoreShownDevices(bool& bMicClosed, bool& bSpeakerClosed)
 {
     for (const DeviceSide* pSide : {&INPUT_SIDE, &OUTPUT_SIDE}) {
         m_AudioSDK.OpenAudioDevice(m_pAudioCtrl->*pSide->pCtrlDeviceID, pSide->nDeviceType);
         if (this->*pSide->pInitVolumeKnown)
             SetVolume(*pSide, static_cast<int>(this->*pSide->pInitVolume));
     }
-    CloseTestMic();
-    CloseTestSpeaker();
+    bMicClosed = CloseTestDevice(INPUT_SIDE);
+    bSpeakerClosed = CloseTestDevice(OUTPUT_SIDE);
 }
 
 // Written also when the side has no device: an empty name.

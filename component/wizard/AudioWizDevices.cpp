@@ -129,10 +129,10 @@ void CAudioWiz::OpenTestDevice(const DeviceSide& side, int nIndex)
     m_AudioSDK.OpenAudioDevice(nDeviceID, side.nDeviceType);
 }
 
-void CAudioWiz::CloseTestDevice(const DeviceSide& side)
+bool CAudioWiz::CloseTestDevice(const DeviceSide& side)
 {
     TRACE_INF_AS(side.pszCloseTest, side.pszCloseTest);
-    m_AudioSDK.CloseAudioDevice(side.nDeviceType);
+    return m_AudioSDK.CloseAudioDevice(side.nDeviceType);
 }
 
 // A new choice is only tested here; it reaches the controller or the

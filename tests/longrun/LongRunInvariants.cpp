@@ -58,11 +58,13 @@ bool IsOpenResult(const SdkEvent& event, uint32_t nHandle)
     return event.msgId == EVENT_OPEN_MIC_RESULT && event.confHandle == nHandle;
 }
 
+// The calls of the entry for a conference: the set-up wizard's test
+// devices, on handle 0, are not the controller's microphone.
 int CallsOf(const StepRecord& record, const char* pszEntry)
 {
     int nCalls = 0;
     for (const SdkCall& call : record.calls)
-        nCalls += call.strEntry == pszEntry ? 1 : 0;
+        nCalls += call.strEntry == pszEntry && call.confHandle != 0 ? 1 : 0;
     return nCalls;
 }
 

@@ -255,3 +255,20 @@ TEST_F(WizardClosing, EveryWayARunEnds)
             RunInConference(c);
     }
 }
+
+// A test device that the SDK refused to close is still open: the
+// controller's device on that side counts as it did and is not opened
+// again; the side the SDK closed is reopened.
+TEST_F(WizardClosing, RefusedTestCloseKeepsTheControllersDevice)
+{
+    StartConference();
+    ASSERT_NE(nullptr, OpenWizard());
+    vako_sim_set_result("vako_conf_audio_close_mic", 1423);
+    H().ClearLogs();
+    ASSERT_EQ(0, zorvi_sim_user_click("btnEnter"));
+    EXPECT_EQ((std::vector<std::string>{"vako_conf_audio_close_mic(0)", "vako_conf_audio_close_speaker(0)",
+                                        "vako_conf_audio_open_speaker(5,31)", "vako_conf_audio_end_wizard()"}),
+              SdkActions(H()));
+    EXPECT_EQ(LOCAL_DEVICE_OPENED, H().Ctrl().micCurrentStatus);
+    EXPECT_EQ(LOCAL_DEVICE_OPENED, H().Ctrl().speakerCurrentStatus);
+}
