@@ -34,44 +34,15 @@ namespace {
 const wchar_t* const LAYOUT_NAME = L"ConfAudioSettingDui";
 const double BENCH_SCALE = 1.5;
 
-class Stopwatch {
-public:
-    Stopwatch() { QueryPerformanceCounter(&m_start); }
-    double Milliseconds() const
-    {
-        LARGE_INTEGER now;
-        LARGE_INTEGER frequency;
-        QueryPerformanceCounter(&now);
-        QueryPerformanceFrequency(&frequency);
-        return 1000.0 * static_cast<double>(now.QuadPart - m_start.QuadPart) / static_cast<double>(frequency.QuadPart);
-    }
-
-private:
-    LARGE_INTEGER m_start;
-};
-
-class GdiplusRun {
-public:
-    GdiplusRun()
-    {
-        GdiplusStartupInput input;
-        GdiplusStartup(&m_ulToken, &input, nullptr);
-    }
-    ~GdiplusRun() { GdiplusShutdown(m_ulToken); }
-
-private:
-    ULONG_PTR m_ulToken = 0;
-};
-
 // The child: one opening of the layout, as the wizard opens it.
 int OpenOnce(const std::wstring& wstrResultFile)
 {
-    GdiplusRun gdiplus;
+    demo::GdiplusRun gdiplus;
     DUIRes* pRes = _OpenSkinW(L".\\Themes\\ConfAudioUI.dui", L".\\Themes\\ConfAudioUI.skn", 0, 0, 0);
     if (pRes == nullptr)
         return 1;
     ATL::CWindow window(demo::CreateOwnerWindow(L"Audio settings"));
-    Stopwatch stopwatch;
+    demo::Stopwatch stopwatch;
     DirectUI* pDirectUI = SkinManager::CreateDirectUI(pRes, &window, 1, LAYOUT_NAME);
     double dMilliseconds = stopwatch.Milliseconds();
     DestroyWindow(window);
@@ -122,14 +93,14 @@ BareWork MeasureBareWork(const std::vector<std::wstring>& pictures, const std::w
     if (FindPngEncoderClsid(&clsidPng) < 0)
         return work;
     for (const std::wstring& wstrPicture : pictures) {
-        Stopwatch exportWatch;
+        demo::Stopwatch exportWatch;
         GpImage* pImage = nullptr;
         if (GdipLoadImageFromFile(wstrPicture.c_str(), &pImage) != Ok)
             continue;
         GdipSaveImageToFile(pImage, wstrScratch.c_str(), &clsidPng, nullptr);
         work.dExport += exportWatch.Milliseconds();
 
-        Stopwatch resizeWatch;
+        demo::Stopwatch resizeWatch;
         GpImage* pSource = nullptr;
         GdipLoadImageFromFile(wstrPicture.c_str(), &pSource);
         UINT nWidth = 0;
@@ -189,7 +160,7 @@ int RunBenchmark(int nRounds)
     std::vector<double> bareExport;
     std::vector<double> bareResize;
     {
-        GdiplusRun gdiplus;
+        demo::GdiplusRun gdiplus;
         for (int i = 0; i < nRounds; ++i) {
             BareWork work = MeasureBareWork(pictures, demo::TempFile(L"AmblexSkinBench_scratch.png"));
             bareExport.push_back(work.dExport);

@@ -23,13 +23,12 @@
 #include "zorvi_sim.h"
 
 #include <windows.h>
-#include <objidl.h>
-#include <gdiplus.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,35 +36,6 @@ namespace {
 
 const wchar_t* const LAYOUT_NAME = L"ConfAudioSettingDui";
 const DWORD CPU_WALL_MS = 10000;
-
-class Stopwatch {
-public:
-    Stopwatch() { QueryPerformanceCounter(&m_start); }
-    double Milliseconds() const
-    {
-        LARGE_INTEGER now;
-        LARGE_INTEGER frequency;
-        QueryPerformanceCounter(&now);
-        QueryPerformanceFrequency(&frequency);
-        return 1000.0 * static_cast<double>(now.QuadPart - m_start.QuadPart) / static_cast<double>(frequency.QuadPart);
-    }
-
-private:
-    LARGE_INTEGER m_start;
-};
-
-class GdiplusRun {
-public:
-    GdiplusRun()
-    {
-        Gdiplus::GdiplusStartupInput input;
-        Gdiplus::GdiplusStartup(&m_ulToken, &input, nullptr);
-    }
-    ~GdiplusRun() { Gdiplus::GdiplusShutdown(m_ulToken); }
-
-private:
-    ULONG_PTR m_ulToken = 0;
-};
 
 bool WriteFigures(const std::wstring& wstrFile, const std::vector<double>& figures)
 {
@@ -87,40 +57,49 @@ INT_PTR CALLBACK NoDialogProcedure(HWND, UINT, WPARAM, LPARAM)
 // show.
 double TimeOpening(demo::WizardHost& host)
 {
-    Stopwatch stopwatch;
+    demo::Stopwatch stopwatch;
     host.Send(11012);
     const double dMilliseconds = stopwatch.Milliseconds();
     return demo::ShownWizardDialog() != nullptr ? dMilliseconds : -1.0;
 }
 
-// Child: the wizard opened in a conference, closed with OK, opened again.
-int OpenTwice(const std::wstring& wstrFile)
+// A child's host: the conference's wizard opened once, the milliseconds of
+// that opening handed on to the child's own measure; 1 when it did not open.
+int WithOpenedWizard(const std::function<int(demo::WizardHost& host, double dOpening)>& measure)
 {
-    GdiplusRun gdiplus;
+    demo::GdiplusRun gdiplus;
     demo::ScriptWizardSdk();
     demo::WizardHost host(demo::SeedWizardFiles());
     if (!host.Ready())
         return 1;
     host.StartConference();
-    const double dFirst = TimeOpening(host);
-    confhost::PumpMessagesFor(50);
-    if (dFirst < 0 || zorvi_sim_user_click("btnEnter") != 0)
-        return 1;
-    const double dSecond = TimeOpening(host);
-    return dSecond >= 0 && WriteFigures(wstrFile, {dFirst, dSecond}) ? 0 : 1;
+    const double dOpening = TimeOpening(host);
+    return dOpening < 0 ? 1 : measure(host, dOpening);
+}
+
+// Child: the wizard opened in a conference, closed with OK, opened again.
+int OpenTwice(const std::wstring& wstrFile)
+{
+    return WithOpenedWizard([&wstrFile](demo::WizardHost& host, double dFirst) {
+        confhost::PumpMessagesFor(50);
+        if (zorvi_sim_user_click("btnEnter") != 0)
+            return 1;
+        const double dSecond = TimeOpening(host);
+        return dSecond >= 0 && WriteFigures(wstrFile, {dFirst, dSecond}) ? 0 : 1;
+    });
 }
 
 // Child: the same layout put on two plain windows in turn.
 int BareTwice(const std::wstring& wstrFile)
 {
-    GdiplusRun gdiplus;
+    demo::GdiplusRun gdiplus;
     DUIRes* pRes = _OpenSkinW(L".\\Themes\\ConfAudioUI.dui", L".\\Themes\\ConfAudioUI.skn", 0, 0, 0);
     if (pRes == nullptr)
         return 1;
     double adMilliseconds[2] = {0, 0};
     for (double& dMilliseconds : adMilliseconds) {
         ATL::CWindow window(demo::CreateOwnerWindow(L"Audio settings"));
-        Stopwatch stopwatch;
+        demo::Stopwatch stopwatch;
         DirectUI* pDirectUI = SkinManager::CreateDirectUI(pRes, &window, 1, LAYOUT_NAME);
         dMilliseconds = stopwatch.Milliseconds();
         if (pDirectUI == nullptr)
@@ -143,7 +122,7 @@ int PlatformWork(const std::wstring& wstrFile)
         return 1;
     // A window made first, as the host's window is in an opening.
     HWND hFirst = demo::CreateOwnerWindow(L"Audio settings");
-    Stopwatch dialogWatch;
+    demo::Stopwatch dialogWatch;
     HWND hDialog = CreateDialogParamW(hTemplates, MAKEINTRESOURCEW(100), nullptr, NoDialogProcedure, 0);
     if (hDialog == nullptr)
         return 1;
@@ -151,7 +130,7 @@ int PlatformWork(const std::wstring& wstrFile)
     ShowWindow(hDialog, SW_SHOW);
     const double dDialog = dialogWatch.Milliseconds();
     DestroyWindow(hDialog);
-    Stopwatch readWatch;
+    demo::Stopwatch readWatch;
     for (const wchar_t* pwszKey : {L"strSettingAudioTitle", L"strInputTitle", L"strInputInfo ", L"strOutputTitle",
                                    L"strOutputInfo ", L"strRemindInfo ", L"strOK", L"strCancel ", L"strTestOutput"}) {
         wchar_t wszText[260] = {0};
@@ -230,22 +209,16 @@ double CpuOfBareTicks()
 // bare ticks.
 int MeasureCpu(const std::wstring& wstrFile)
 {
-    GdiplusRun gdiplus;
-    demo::ScriptWizardSdk();
-    demo::WizardHost host(demo::SeedWizardFiles());
-    if (!host.Ready())
-        return 1;
-    host.StartConference();
-    if (TimeOpening(host) < 0)
-        return 1;
-    confhost::PumpMessagesFor(500);
-    const double dOpen = CpuWhilePumping();
-    if (zorvi_sim_user_click("btnEnter") != 0)
-        return 1;
-    confhost::PumpMessagesFor(500);
-    const double dClosed = CpuWhilePumping();
-    const double dBare = CpuOfBareTicks();
-    return dBare >= 0 && WriteFigures(wstrFile, {dOpen, dClosed, dBare}) ? 0 : 1;
+    return WithOpenedWizard([&wstrFile](demo::WizardHost&, double) {
+        confhost::PumpMessagesFor(500);
+        const double dOpen = CpuWhilePumping();
+        if (zorvi_sim_user_click("btnEnter") != 0)
+            return 1;
+        confhost::PumpMessagesFor(500);
+        const double dClosed = CpuWhilePumping();
+        const double dBare = CpuOfBareTicks();
+        return dBare >= 0 && WriteFigures(wstrFile, {dOpen, dClosed, dBare}) ? 0 : 1;
+    });
 }
 
 // A child's figures; -1 each when it failed.

@@ -19,8 +19,6 @@
 #include "zorvi_sim.h"
 
 #include <windows.h>
-#include <objidl.h>
-#include <gdiplus.h>
 
 #include <cstdio>
 #include <cstring>
@@ -120,51 +118,27 @@ bool RunInBoxWizard(demo::WizardHost& host, const std::wstring& wstrPrefix, int&
 
 int RunOnce(const std::wstring& wstrPrefix)
 {
-    // GDI+ is the host's to start, before any skinned window is made.
-    Gdiplus::GdiplusStartupInput gdiplusInput;
-    ULONG_PTR gdiplusToken = 0;
-    Gdiplus::GdiplusStartup(&gdiplusToken, &gdiplusInput, nullptr);
-    bool bDone = false;
-    {
-        demo::ScriptWizardSdk();
-        demo::WizardHost host(demo::SeedWizardFiles());
-        int nMark = 0;
-        if (host.Ready())
-            bDone = RunConferenceWizard(host, wstrPrefix, nMark) && RunInBoxWizard(host, wstrPrefix, nMark);
-        else
-            printf("  Amblex.dll could not be loaded or made no controller\n");
+    demo::GdiplusRun gdiplus;
+    demo::ScriptWizardSdk();
+    demo::WizardHost host(demo::SeedWizardFiles());
+    if (!host.Ready()) {
+        printf("  Amblex.dll could not be loaded or made no controller\n");
+        return 1;
     }
-    Gdiplus::GdiplusShutdown(gdiplusToken);
-    return bDone ? 0 : 1;
+    int nMark = 0;
+    return RunConferenceWizard(host, wstrPrefix, nMark) && RunInBoxWizard(host, wstrPrefix, nMark) ? 0 : 1;
 }
 
 // The wizard's own lines of a run's trace.
 void PrintWizardLines(const std::wstring& wstrTrace)
 {
-    FILE* pFile = _wfopen(wstrTrace.c_str(), L"rb");
-    if (pFile == nullptr)
-        return;
-    printf("  the wizard's trace lines:\n");
-    char szLine[1200];
-    while (fgets(szLine, sizeof(szLine), pFile) != nullptr) {
-        if (strstr(szLine, "AudioWiz") != nullptr || strstr(szLine, "UserActionEvent") != nullptr)
-            printf("    %s", szLine);
-    }
-    fclose(pFile);
+    demo::PrintTraceLines(wstrTrace, "the wizard's trace lines", {"AudioWiz", "UserActionEvent"});
 }
 
 bool RunChild(const wchar_t* pwszZoomScheme, const std::wstring& wstrPrefix)
 {
-    demo::SetZoomScheme(pwszZoomScheme);
-    const std::wstring wstrTrace = demo::TempFile(L"AmblexWizardDemo_trace.txt");
-    DeleteFileW(wstrTrace.c_str());
-    SetEnvironmentVariableW(L"MC_TRACE_FILE", wstrTrace.c_str());
-    const bool bDone = demo::RunSelf(L"--run \"" + wstrPrefix + L"\"");
-    SetEnvironmentVariableW(L"MC_TRACE_FILE", nullptr);
-    PrintWizardLines(wstrTrace);
-    DeleteFileW(wstrTrace.c_str());
-    demo::SetZoomScheme(L"0");
-    return bDone;
+    return demo::RunSelfTraced(pwszZoomScheme, L"--run \"" + wstrPrefix + L"\"", L"AmblexWizardDemo_trace.txt",
+                               PrintWizardLines);
 }
 
 } // namespace

@@ -9,7 +9,6 @@ namespace demo {
 
 namespace {
 
-const unsigned int AUDIO_ID = 4;
 const uint32_t CONFERENCE = 1001;
 const char* const READY_TEXT = "1,1,4,0,20,16,8,0,0";
 
@@ -93,36 +92,13 @@ void ScriptWizardSdk()
     vako_sim_ramp_level(1, 5, 70, 13);
 }
 
-WizardHost::WizardHost(const std::wstring& wstrLanguageFolder)
+WizardHost::WizardHost(const std::wstring& wstrLanguageFolder) : m_Component(wstrLanguageFolder, m_Parent.Handle())
 {
-    if (!m_Library.Load(confhost::HostExeDirectory() + L"Amblex.dll"))
-        return;
-    m_ComMgr.OwnTextResourceMgr().SetLanguagePath(wstrLanguageFolder);
-    m_ComMgr.RegisterComponent(confhost::HOST_COM_IID_ATTENDEE, &m_Attendee);
-    m_ComMgr.RegisterComponent(confhost::HOST_COM_IID_CONFMGR, &m_ConfMgr);
-    m_Attendee.m_Mgr.m_Native.m_nUserID = 7;
-    m_CreateInfo.hParentWnd = m_Parent.Handle();
-    m_CreateInfo.pIComMgr = &m_ComMgr;
-    m_pController = m_Library.CreateComponentInstance(AUDIO_ID, &m_CreateInfo);
-    if (m_pController != nullptr)
-        m_ComMgr.RegisterController(AUDIO_ID, m_pController);
-}
-
-WizardHost::~WizardHost()
-{
-    if (m_pController == nullptr)
-        return;
-    m_ComMgr.Unregister(AUDIO_ID);
-    m_Library.DeleteComponentInstance(m_pController);
-}
-
-void WizardHost::Send(unsigned int nCmdID, WPARAM wParam, LPARAM lParam)
-{
-    m_ComMgr.SendComCmd(confhost::HOST_COM_IID_CONFMGR, AUDIO_ID, nCmdID, wParam, lParam, nullptr, 0);
 }
 
 void WizardHost::StartConference()
 {
+    m_Component.Attendee().m_Mgr.m_Native.m_nUserID = 7;
     Send(6051, CONFERENCE);
     vako_sim_fire_event(CONFERENCE, 2708, 4, 0, nullptr, 0);
     Send(1031, reinterpret_cast<WPARAM>(READY_TEXT));

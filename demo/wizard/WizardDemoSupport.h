@@ -3,11 +3,8 @@
 // window, running a conference of Amblex.dll beside the simulated SDK, the
 // files the wizard reads, and a look at the wizard's dialog.
 #pragma once
-#include "AmblexLoader.h"
-#include "HostAttendee.h"
-#include "HostComMgr.h"
-#include "HostConfMgr.h"
 #include "HostWindow.h"
+#include "HostedComponent.h"
 
 #include <windows.h>
 
@@ -23,31 +20,23 @@ std::wstring SeedWizardFiles();
 // speakers, their volumes, and both levels ramping as while someone speaks.
 void ScriptWizardSdk();
 
+// The component hosted with the parent window; the current folder must be
+// the skin's when it is made.
 class WizardHost {
 public:
-    // Loads Amblex.dll from the program's folder (the current folder must be
-    // the skin's) and creates the controller with the parent window.
     explicit WizardHost(const std::wstring& wstrLanguageFolder);
-    ~WizardHost();
-    WizardHost(const WizardHost&) = delete;
-    WizardHost& operator=(const WizardHost&) = delete;
 
-    bool Ready() const { return m_pController != nullptr; }
-    void Send(unsigned int nCmdID, WPARAM wParam = 0, LPARAM lParam = 0);
+    bool Ready() const { return m_Component.Ready(); }
+    void Send(unsigned int nCmdID, WPARAM wParam = 0, LPARAM lParam = 0) { m_Component.Send(nCmdID, wParam, lParam); }
     // The main conference named, its microphone pool reported, its audio
     // started and the microphone's opening answered.
     void StartConference();
     HWND Parent() const { return m_Parent.Handle(); }
-    confhost::ComponentLibrary& Library() { return m_Library; }
+    confhost::ComponentLibrary& Library() { return m_Component.Library(); }
 
 private:
     confhost::HostParentWindow m_Parent;
-    confhost::ComponentLibrary m_Library;
-    confhost::ComMgr m_ComMgr;
-    confhost::AttendeeComponent m_Attendee;
-    confhost::ConfMgrComponent m_ConfMgr;
-    confhost::ComCreateInfo m_CreateInfo = {};
-    confhost::ComponentView* m_pController = nullptr;
+    confhost::HostedComponent m_Component;
 };
 
 // The shown dialog of the newest skin layout whose lists are filled, on any

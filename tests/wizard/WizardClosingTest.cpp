@@ -272,3 +272,42 @@ TEST_F(WizardClosing, RefusedTestCloseKeepsTheControllersDevice)
     EXPECT_EQ(LOCAL_DEVICE_OPENED, H().Ctrl().micCurrentStatus);
     EXPECT_EQ(LOCAL_DEVICE_OPENED, H().Ctrl().speakerCurrentStatus);
 }
+
+// Cancel sets again only the volumes found at showing that are known: one
+// the SDK did not give is left as the run left it.
+TEST_F(WizardClosing, CancelRestoresOnlyKnownVolumes)
+{
+    StartConference();
+    vako_sim_set_result("vako_conf_audio_get_system_mic_volume", 1423);
+    ASSERT_NE(nullptr, OpenWizard());
+    ASSERT_FALSE(Wizard()->m_bInitMicVolumeKnown);
+    ASSERT_EQ(0, zorvi_sim_release_slider("slbAudioInput", 35));
+    H().ClearLogs();
+    ASSERT_EQ(0, zorvi_sim_user_click("btnCancel"));
+    EXPECT_TRUE(H().SdkCallsOf("vako_conf_audio_set_system_mic_volume").empty());
+    EXPECT_EQ(std::vector<std::string>{"vako_conf_audio_set_system_speaker_volume(0,70)"},
+              H().SdkCallsOf("vako_conf_audio_set_system_speaker_volume"));
+    EXPECT_EQ(L"35", ControllerHarness::ConfigValue(L"Mic_Volume"));
+}
+
+// Once Esc ended the run, the lists, the sliders and Test do nothing: they
+// would open test devices outside the wizard mode that nothing closes.
+TEST_F(WizardClosing, AfterEscOnlyTheWindowCloses)
+{
+    StartConference();
+    ASSERT_NE(nullptr, OpenWizard());
+    ASSERT_EQ(0, zorvi_sim_post_key(VK_ESCAPE));
+    ASSERT_TRUE(PumpUntil([&] { return Wizard()->m_bRunClosed; }));
+    ASSERT_TRUE(WizardShown());
+    H().ClearLogs();
+    ASSERT_EQ(0, zorvi_sim_user_select("cbxAudioInput", 1));
+    ASSERT_EQ(0, zorvi_sim_user_select("cbxAudioOutput", 1));
+    ASSERT_EQ(0, zorvi_sim_release_slider("slbAudioOutput", 20));
+    ASSERT_EQ(0, zorvi_sim_user_click("btnTestAudioOutput"));
+    EXPECT_TRUE(SdkActions(H()).empty());
+    EXPECT_EQ(0, Wizard()->m_nInputIndex);
+    EXPECT_FALSE(Wizard()->m_bTestPlaying);
+    ASSERT_EQ(0, zorvi_sim_user_click("btnClose"));
+    EXPECT_FALSE(WizardShown());
+    EXPECT_TRUE(SdkActions(H()).empty());
+}

@@ -121,6 +121,7 @@ TEST_F(WizardTest, ComboChoice)
         const char* pszCombo;
         int nSelect;
         int nScriptedCurSel; // what GetCurSel answers, -2 as the box has it
+        const char* pszShownText; // what the box's GetText answers, null as the box has it
         bool bRefuseFirstItem;
         bool bUnplugSecond;
         bool bPlaying;
@@ -129,16 +130,19 @@ TEST_F(WizardTest, ComboChoice)
         const char* pszNameAfter;
     };
     const Case cases[] = {
-        {"same item", "cbxAudioInput", 0, -2, false, false, false, {}, 0, "Mic A"},
-        {"another", "cbxAudioInput", 1, -2, false, false, false,
+        {"same item", "cbxAudioInput", 0, -2, nullptr, false, false, false, {}, 0, "Mic A"},
+        {"another", "cbxAudioInput", 1, -2, nullptr, false, false, false,
          {"vako_conf_audio_close_mic(0)", "vako_conf_audio_open_mic(0,22)"}, 1, "Mic B"},
-        {"no selection", "cbxAudioInput", 1, -1, false, false, false, {}, 0, "Mic A"},
-        {"beyond the items", "cbxAudioInput", 1, 7, false, false, false, {}, 0, "Mic A"},
-        {"item past a refused one", "cbxAudioInput", 0, -2, true, false, false,
+        // The name is the device's own, as the SDK enumerates it.
+        {"box shows another text", "cbxAudioInput", 1, -2, "Mic B (default)", false, false, false,
          {"vako_conf_audio_close_mic(0)", "vako_conf_audio_open_mic(0,22)"}, 1, "Mic B"},
-        {"unplugged since filling", "cbxAudioInput", 1, -2, false, true, false, {"vako_conf_audio_close_mic(0)"}, 1,
-         "Mic B"},
-        {"speaker while playing", "cbxAudioOutput", 1, -2, false, false, true,
+        {"no selection", "cbxAudioInput", 1, -1, nullptr, false, false, false, {}, 0, "Mic A"},
+        {"beyond the items", "cbxAudioInput", 1, 7, nullptr, false, false, false, {}, 0, "Mic A"},
+        {"item past a refused one", "cbxAudioInput", 0, -2, nullptr, true, false, false,
+         {"vako_conf_audio_close_mic(0)", "vako_conf_audio_open_mic(0,22)"}, 1, "Mic B"},
+        {"unplugged since filling", "cbxAudioInput", 1, -2, nullptr, false, true, false,
+         {"vako_conf_audio_close_mic(0)"}, 1, "Mic B"},
+        {"speaker while playing", "cbxAudioOutput", 1, -2, nullptr, false, false, true,
          {"vako_conf_audio_stop_play_file(0)", "vako_conf_audio_close_speaker(0)", "vako_conf_audio_open_speaker(0,32)"},
          1, "Speaker B"},
     };
@@ -157,6 +161,8 @@ TEST_F(WizardTest, ComboChoice)
             SetWizardDevices({"Mic A"}, {"Speaker A", "Speaker B"});
         if (c.nScriptedCurSel != -2)
             zorvi_sim_script("DUICtrl", c.pszCombo, 216, ZORVI_SIM_VALUE, c.nScriptedCurSel);
+        if (c.pszShownText != nullptr)
+            zorvi_sim_script_text("DUICtrl", c.pszCombo, 196, c.pszShownText, -1);
         H().ClearLogs();
         TraceCapture trace;
         ASSERT_EQ(0, zorvi_sim_user_select(c.pszCombo, c.nSelect));

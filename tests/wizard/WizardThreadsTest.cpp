@@ -3,11 +3,8 @@
 // whatever thread asked for it; the SDK's thread only posts the request,
 // which is checked again when it runs; console close, 6113 and deletions
 // from other threads never wait for ever on the home thread.
-#include "AmblexLoader.h"
-#include "HostAttendee.h"
-#include "HostComMgr.h"
-#include "HostConfMgr.h"
 #include "HostWindow.h"
+#include "HostedComponent.h"
 #include "TestSupport.h"
 #include "vako_sim.h"
 #include "zorvi_sim.h"
@@ -16,11 +13,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <thread>
 
 namespace {
 
-const unsigned int AUDIO_ID = 4;
 const unsigned int PHONE_ID = 0x200000;
 const uint32_t CONF = 5;
 const char* const MIX1_READY = "1,1,4,0,20,16,8,0,0";
@@ -75,10 +72,6 @@ class WizardThreads : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        {
-            ScopedCurrentFolder skin(AudioSkinFolder());
-            ASSERT_TRUE(m_Library.Load(confhost::HostExeDirectory() + L"Amblex.dll"));
-        }
         vako_sim_reset();
         zorvi_sim_reset();
         const char* const pszMics[] = {"Mic A"};
@@ -87,17 +80,14 @@ protected:
         const uint32_t speakerIds[] = {31};
         vako_sim_set_devices(0, 1, pszMics, micIds);
         vako_sim_set_devices(1, 1, pszSpeakers, speakerIds);
-        m_ComMgr.OwnTextResourceMgr().SetLanguagePath(m_Language.LanguagePath());
-        m_ComMgr.RegisterComponent(confhost::HOST_COM_IID_ATTENDEE, &m_Attendee);
-        m_ComMgr.RegisterComponent(confhost::HOST_COM_IID_CONFMGR, &m_ConfMgr);
-        m_Attendee.m_Mgr.m_Native.m_nUserID = 7;
         ASSERT_TRUE(WriteUtf16File(m_Config.Path(), L"[Audio]\r\n"));
-        m_CreateInfo.hParentWnd = m_Parent.Handle();
-        m_CreateInfo.pIComMgr = &m_ComMgr;
         const std::vector<HWND> before = HomeWindows();
-        m_pController = m_Library.CreateComponentInstance(AUDIO_ID, &m_CreateInfo);
-        ASSERT_NE(nullptr, m_pController);
-        m_ComMgr.RegisterController(AUDIO_ID, m_pController);
+        {
+            ScopedCurrentFolder skin(AudioSkinFolder());
+            m_pComponent.reset(new confhost::HostedComponent(m_Language.LanguagePath(), m_Parent.Handle()));
+        }
+        ASSERT_TRUE(m_pComponent->Ready());
+        m_pComponent->Attendee().m_Mgr.m_Native.m_nUserID = 7;
         m_hHome = nullptr;
         for (HWND hWnd : HomeWindows()) {
             if (std::find(before.begin(), before.end(), hWnd) == before.end())
@@ -113,10 +103,7 @@ protected:
     }
 
 public:
-    void Send(unsigned int nCmdID, WPARAM wParam = 0, LPARAM lParam = 0)
-    {
-        m_ComMgr.SendComCmd(confhost::HOST_COM_IID_CONFMGR, AUDIO_ID, nCmdID, wParam, lParam, nullptr, 0);
-    }
+    void Send(unsigned int nCmdID, WPARAM wParam = 0, LPARAM lParam = 0) { m_pComponent->Send(nCmdID, wParam, lParam); }
     // A first conference: no device was ever chosen, the audio starts with
     // the given ready text.
     void Join(const char* pszReadyText)
@@ -133,14 +120,7 @@ public:
         std::vector<HWND> dialogs = Dialogs();
         return dialogs.size() == 1 ? dialogs[0] : nullptr;
     }
-    void Delete()
-    {
-        confhost::ComponentView* pController = m_pController.exchange(nullptr);
-        if (pController == nullptr)
-            return;
-        m_ComMgr.Unregister(AUDIO_ID);
-        m_Library.DeleteComponentInstance(pController);
-    }
+    void Delete() { m_pComponent->Delete(); }
     // Runs a host call on a thread of its own, while this thread runs its
     // messages or not; how long it took.
     DWORD OnHostThread(const std::function<void()>& call, bool bPumpMeanwhile)
@@ -162,12 +142,7 @@ protected:
     ScopedDefaultConfig m_Config;
     ScopedLanguageFolder m_Language{{{L"strOK", L"OK"}}};
     confhost::HostParentWindow m_Parent;
-    confhost::ComponentLibrary m_Library;
-    confhost::ComMgr m_ComMgr;
-    confhost::AttendeeComponent m_Attendee;
-    confhost::ConfMgrComponent m_ConfMgr;
-    confhost::ComCreateInfo m_CreateInfo = {};
-    std::atomic<confhost::ComponentView*> m_pController{nullptr};
+    std::unique_ptr<confhost::HostedComponent> m_pComponent;
     // The controller's message window.
     HWND m_hHome = nullptr;
 };
@@ -304,7 +279,7 @@ TEST_F(WizardThreads, DeletionOffTheHomeThreadWhileTheWizardIsOpen)
         ASSERT_NE(nullptr, OpenWizard());
         TraceCapture trace;
         if (bFromSdkThread) {
-            m_ComMgr.SetAnswer(PHONE_ID, 11017, [this](const confhost::HostCommand&) {
+            m_pComponent->Mgr().SetAnswer(PHONE_ID, 11017, [this](const confhost::HostCommand&) {
                 Delete();
                 return 0;
             });
@@ -358,6 +333,6 @@ TEST_F(WizardThreads, DeletionOffTheHomeThreadNeverWaitsForEver)
 TEST_F(WizardThreads, DllStaysLoadedOnceAControllerMadeItsWindow)
 {
     Delete();
-    m_Library.Unload();
+    m_pComponent->Library().Unload();
     EXPECT_NE(nullptr, GetModuleHandleW(L"Amblex.dll"));
 }

@@ -227,24 +227,30 @@ public:
     // The modeless window; null when it could not be made.
     HWND Create(HINSTANCE hResInstance, HWND hWndParent, LPARAM dwInitParam = 0)
     {
-        this->Creating() = this;
-        HWND hWnd = ::CreateDialogParamW(hResInstance, MAKEINTRESOURCEW(T::IDD), hWndParent,
-                                         CDialogImplBaseT<TBase>::StartDialogProc, dwInitParam);
-        this->Creating() = nullptr;
-        return hWnd;
+        return WhileCreating(::CreateDialogParamW, hResInstance, hWndParent, dwInitParam);
     }
     // Returns when the dialog has ended: the value given to EndDialog, or -1
     // when the dialog could not be made.
     INT_PTR DoModal(HINSTANCE hResInstance, HWND hWndParent, LPARAM dwInitParam = 0)
     {
-        this->Creating() = this;
-        INT_PTR nResult = ::DialogBoxParamW(hResInstance, MAKEINTRESOURCEW(T::IDD), hWndParent,
-                                            CDialogImplBaseT<TBase>::StartDialogProc, dwInitParam);
-        this->Creating() = nullptr;
-        return nResult;
+        return WhileCreating(::DialogBoxParamW, hResInstance, hWndParent, dwInitParam);
     }
     // Ends a modal dialog.
     BOOL EndDialog(int nRetCode) { return ::EndDialog(this->m_hWnd, nRetCode); }
+
+private:
+    // The dialog of the template made by the function given, with this
+    // object bound to its window by the first message.
+    template <typename Result>
+    Result WhileCreating(Result(WINAPI* pfnMake)(HINSTANCE, LPCWSTR, HWND, DLGPROC, LPARAM), HINSTANCE hResInstance,
+                         HWND hWndParent, LPARAM dwInitParam)
+    {
+        this->Creating() = this;
+        Result result = pfnMake(hResInstance, MAKEINTRESOURCEW(T::IDD), hWndParent,
+                                CDialogImplBaseT<TBase>::StartDialogProc, dwInitParam);
+        this->Creating() = nullptr;
+        return result;
+    }
 };
 
 } // namespace ATL
