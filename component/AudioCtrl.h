@@ -173,7 +173,7 @@ public:
 
     // The longest wait for the home thread (the wizard's thread) when
     // another thread asks it to close or delete the wizard.
-    static const DWORD HOME_THREAD_WAIT_MS = 3000;
+    static constexpr DWORD HOME_THREAD_WAIT_MS = 3000;
 
     CAudioSDK m_AudioSDK;
     int mix_method;

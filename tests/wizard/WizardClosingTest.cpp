@@ -311,3 +311,21 @@ TEST_F(WizardClosing, AfterEscOnlyTheWindowCloses)
     EXPECT_FALSE(WizardShown());
     EXPECT_TRUE(SdkActions(H()).empty());
 }
+
+// Deleting the controller while its wizard is open destroys the wizard's
+// window without closing the run: no test device is closed, the wizard
+// mode is left as it is.
+TEST_F(WizardClosing, DeletingTheControllerDestroysAnOpenWizardWithoutClosingIt)
+{
+    StartConference();
+    ASSERT_NE(nullptr, OpenWizard());
+    HWND hWizard = WizardWindow();
+    H().ClearLogs();
+    TraceCapture trace;
+    m_pHarness.reset();
+    EXPECT_FALSE(IsWindow(hWizard));
+    EXPECT_FALSE(trace.Contains("CAudioWiz::CloseAudioWizard")) << trace.Dump();
+    EXPECT_FALSE(trace.Contains("CAudioWiz::CloseTestMic")) << trace.Dump();
+    EXPECT_EQ(0, vako_sim_call_count("vako_conf_audio_end_wizard"));
+    EXPECT_EQ(0, ThreadDialogCount(GetCurrentThreadId()));
+}
