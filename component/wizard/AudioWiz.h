@@ -23,6 +23,14 @@ void CALLBACK TimeProc(HWND hWnd, UINT uMsg, UINT_PTR nIDEvent, DWORD dwTime);
 class CAudioWiz : public ATL::CDialogImpl<CAudioWiz> {
 public:
     enum { IDD = IDD_AUDIO_WIZARD };
+    // The level timer, and the window property through which it finds the
+    // wizard.
+    static constexpr UINT_PTR LEVEL_TIMER_ID = 2;
+    static constexpr UINT LEVEL_TIMER_MS = 150;
+    static constexpr const wchar_t* WIZARD_PROPERTY = L"GET_AUDIOWIZ_WND";
+    // A volume's range, the sliders' too.
+    static constexpr int VOLUME_MIN = 0;
+    static constexpr int VOLUME_MAX = 100;
 
     CAudioWiz(CAudioCtrl* pAudioCtrl, bool bInBox);
     // Destroys a window that still exists, without closing the run.

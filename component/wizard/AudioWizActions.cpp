@@ -13,8 +13,6 @@
 
 namespace {
 
-const int VOLUME_MIN = 0;
-const int VOLUME_MAX = 100;
 const unsigned long KEY_ENTER = 13;
 const unsigned long KEY_ESCAPE = 27;
 

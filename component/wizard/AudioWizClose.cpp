@@ -9,12 +9,6 @@
 #include "ConfTrace.h"
 #include "SafeString.h"
 
-namespace {
-
-const UINT_PTR LEVEL_TIMER_ID = 2;
-
-} // namespace
-
 bool CAudioWiz::BeginAudioWizard()
 {
     if (!m_AudioSDK.BeginAudioWiz())

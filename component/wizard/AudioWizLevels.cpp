@@ -5,18 +5,11 @@
 #include "AudioWizSide.h"
 #include "ConfTrace.h"
 
-namespace {
-
-const UINT_PTR LEVEL_TIMER_ID = 2;
-const wchar_t* const WIZARD_PROPERTY = L"GET_AUDIOWIZ_WND";
-
-} // namespace
-
 void CALLBACK TimeProc(HWND hWnd, UINT uMsg, UINT_PTR nIDEvent, DWORD dwTime)
 {
-    if (nIDEvent != LEVEL_TIMER_ID)
+    if (nIDEvent != CAudioWiz::LEVEL_TIMER_ID)
         return;
-    CAudioWiz* pWizard = static_cast<CAudioWiz*>(GetPropW(hWnd, WIZARD_PROPERTY));
+    CAudioWiz* pWizard = static_cast<CAudioWiz*>(GetPropW(hWnd, CAudioWiz::WIZARD_PROPERTY));
     if (pWizard == nullptr) {
         TRACE_ERR("TimeProc ==> GetProp failed!");
         return;

@@ -15,11 +15,6 @@ namespace {
 
 const wchar_t* const LAYOUT_NAME = L"ConfAudioSettingDui";
 const int ACTIVATE_LAYOUT = 1;
-const UINT_PTR LEVEL_TIMER_ID = 2;
-const UINT LEVEL_TIMER_MS = 150;
-const wchar_t* const WIZARD_PROPERTY = L"GET_AUDIOWIZ_WND";
-const int VOLUME_MIN = 0;
-const int VOLUME_MAX = 100;
 
 struct NamedControl {
     const wchar_t* pwszName;
