@@ -7,7 +7,6 @@
 #include "ConfResourceMgr.h"
 #include "ConfTrace.h"
 #include "ExeDirectory.h"
-#include "wizard/AudioWiz.h"
 
 #include <cstring>
 
@@ -64,6 +63,8 @@ CAudioCtrl::CAudioCtrl()
     m_nVorloLVC = 0;
     m_nMicOpensPending = 0;
     m_bMicOpenWithdrawn = false;
+    m_dwHomeThreadId = GetCurrentThreadId();
+    m_hHomeWnd = nullptr;
 
     CAudioCtrlEventGuard::Publish(this);
 }
@@ -76,23 +77,23 @@ void CAudioCtrl::DeleteController(CAudioCtrl* pCtrl)
 
 // Releases what the controller owns; the conference audio, the devices and
 // the SDK's wizard mode are left as they are. The SDK's DLL is not freed
-// from inside its own callback, which would return into freed code.
+// from inside its own callback, which would return into freed code, nor
+// while a wizard that could not be deleted may still call it.
 CAudioCtrl::~CAudioCtrl()
 {
     try {
         TRACE_INF("CAudioCtrl::~CAudioCtrl()");
         m_pIAttendeeMgr = nullptr;
         CAudioCtrlEventGuard::Unpublish(this);
-        if (m_pAudioWiz != nullptr) {
-            delete m_pAudioWiz;
-            m_pAudioWiz = nullptr;
-        }
+        const bool bWizardReleased = ReleaseWizardAndHome();
         if (m_pTextRes != nullptr) {
             delete m_pTextRes;
             m_pTextRes = nullptr;
         }
         if (CAudioCtrlEventGuard::InsideCallback())
             TRACE_WARN("CAudioCtrl::~CAudioCtrl() ==> deleted inside an SDK event, vako_conf_sdk.dll stays loaded");
+        else if (!bWizardReleased)
+            TRACE_WARN("CAudioCtrl::~CAudioCtrl() ==> the wizard was not deleted, vako_conf_sdk.dll stays loaded");
         else
             CAudioSDK::FreeComAPIInterface();
         ForgetConfStatuses();
@@ -113,6 +114,7 @@ bool CAudioCtrl::OnComEventEx(unsigned int nValue1, unsigned int nValue2)
 bool CAudioCtrl::CreateCtrlView(ComCreateInfo* pComCreateInfo)
 {
     TRACE_INF("CAudioCtrl::CreateCtrlView ");
+    CreateHomeWindow();
     m_ComCreateInfo.nValue0 = pComCreateInfo->nValue0;
     m_ComCreateInfo.hParentWnd = pComCreateInfo->hParentWnd;
     memcpy(m_ComCreateInfo.block8, pComCreateInfo->block8, sizeof(m_ComCreateInfo.block8));

@@ -62,7 +62,8 @@ public:
     std::wstring GetTextResourceEx(const std::wstring& wstrKey);
     void CreateTextResourceByLang(int nLangID);
 
-    // Runs the set-up wizard for a host window.
+    // Runs the set-up wizard modally for a host window; returns when its
+    // dialog has ended.
     void SetAudioWizardEx(HWND hParent);
 
     // Host command handlers and queries.
@@ -144,8 +145,9 @@ public:
     // Device selection.
     void ReadAudioDeviceName();
     bool CheckDeviceExist(std::wstring wstrDeviceName, int nDeviceType, bool bPickOther);
-    void SetInputDevice(std::wstring wstrDeviceName, unsigned int nDeviceID);
-    void SetOutputDevice(std::wstring wstrDeviceName, unsigned int nDeviceID);
+    // True when the device was switched (not the same device, a name given).
+    bool SetInputDevice(std::wstring wstrDeviceName, unsigned int nDeviceID);
+    bool SetOutputDevice(std::wstring wstrDeviceName, unsigned int nDeviceID);
     void SaveAudioDeviceName(int nDeviceType);
     std::wstring GetDefaultMicrophoneName();
     std::wstring GetDefaultSpeakerName();
@@ -159,6 +161,19 @@ public:
     // Wizard.
     void OnAudioCmdIsSetAudio();
     void SetAudioWizard();
+    bool BeginAudioWiz();
+    void EndAudioWiz();
+    // At the end of a conference run, for the sides whose devices the
+    // wizard's test close closed and no switch of the run reopened: the
+    // controller's microphone and speaker opened again as its rules allow.
+    void ResumeDevicesAfterWizard(bool bMicClosed, bool bSpeakerClosed);
+    // Console close and command 6113 for the wizard in use.
+    void CloseWizardForConsole();
+    void ShowWizardWindow(bool bShow);
+
+    // The longest wait for the home thread (the wizard's thread) when
+    // another thread asks it to close or delete the wizard.
+    static constexpr DWORD HOME_THREAD_WAIT_MS = 3000;
 
     CAudioSDK m_AudioSDK;
     int mix_method;
@@ -210,6 +225,19 @@ public:
     int m_nVorloLVC;
 
 private:
+    // The home thread and its message-only window (AudioCtrlHome.cpp).
+    bool OnHomeThread() const;
+    void CreateHomeWindow();
+    void PostWizardRequest();
+    void OpenRequestedWizard();
+    static LRESULT CALLBACK HomeWindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+    bool ReleaseWizardAndHome();
+    // A conference wizard whose start failed: window, wizard mode, object.
+    void DropFailedWizard();
+    // The audio parameters of the conference into a cleared record; the
+    // speaking interval is asked of the host only when it is wanted.
+    void FillAudioParam(AudioParam& param, bool bWithSpeakInterval);
+
     // Conference switching.
     void LoadConfStatus(const ConfAudioStatus& status);
     void StoreConfStatus(ConfAudioStatus& status) const;
@@ -254,6 +282,11 @@ private:
     // A device record's name, converted from its 256 bytes of UTF-8.
     std::wstring GetFirstDeviceName(int nDeviceType);
     void ReadVolume(int* pnVolume, int nDeviceType, const wchar_t* pwszKey, int& nStoredVolume);
+
+    // The thread that made the view (until then the one that built the
+    // controller), and the message-only window made there.
+    DWORD m_dwHomeThreadId;
+    HWND m_hHomeWnd;
 
     mutable std::mutex m_DeviceNameLock;
     // Open requests the SDK accepted whose result has not come, and whether

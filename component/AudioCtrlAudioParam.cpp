@@ -62,13 +62,23 @@ bool CAudioCtrl::SetAudioParam()
 {
     AudioParam param;
     ClearRecord(param);
-    GetOxaInitParam(&param);
+    FillAudioParam(param, true);
+    TRACE_INF("CAudioCtrl::SetAudioParam ==> the AudioParam set");
+    bool bResult = m_AudioSDK.SetAudioParam(&param);
+    ClearRecord(param);
+    return bResult;
+}
 
-    if (mix_method == 1) {
+// The speaking interval is asked of the host for mixing method 1 only.
+void CAudioCtrl::FillAudioParam(AudioParam& param, bool bWithSpeakInterval)
+{
+    GetOxaInitParam(&param);
+    if (bWithSpeakInterval && mix_method == 1) {
         static const wchar_t* const s_pwszSetting = L"speak_interval";
         SendCmdToCom(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_GET_CONFIG_VALUE, reinterpret_cast<WPARAM>(s_pwszSetting),
                      0, &param.speak_interval, sizeof(param.speak_interval));
-        TRACE_INF("CAudioCtrl::SetAudioParam ==> the speaker timer interval is " << param.speak_interval << "s");
+        TRACE_INF_AS("CAudioCtrl::SetAudioParam",
+                     "CAudioCtrl::SetAudioParam ==> the speaker timer interval is " << param.speak_interval << "s");
     }
     param.mix_method = mix_method;
     param.frame_len = m_CodecInfo.frame_len;
@@ -81,11 +91,6 @@ bool CAudioCtrl::SetAudioParam()
     SendCmdToCom(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_GET_AUDIO_PARAM_TEXT, 0, reinterpret_cast<LPARAM>(&wstrHostText),
                  nullptr, 0);
     FillHostParam(param, wstrHostText);
-
-    TRACE_INF("CAudioCtrl::SetAudioParam ==> the AudioParam set");
-    bool bResult = m_AudioSDK.SetAudioParam(&param);
-    ClearRecord(param);
-    return bResult;
 }
 
 // Fills the media-engine settings and the three folders of a cleared record.

@@ -4,7 +4,6 @@
 #include "AudioCtrl.h"
 #include "ConfTrace.h"
 #include "MicState.h"
-#include "wizard/AudioWiz.h"
 
 int CAudioCtrl::OnComCmd(unsigned int /*nSenderID*/, unsigned int nCmdID, WPARAM wParam, LPARAM lParam, void* pData,
                          unsigned int nDataLen)
@@ -39,7 +38,7 @@ int CAudioCtrl::OnComCmd(unsigned int /*nSenderID*/, unsigned int nCmdID, WPARAM
         break;
     case CONFMGR_CMD_ID_SHOW_AUDIO_WIZARD:
         if (m_bAudioWizShown && m_pAudioWiz != nullptr) {
-            ::ShowWindow(m_pAudioWiz->GetWindowHandle(), wParam != 0 ? SW_SHOW : SW_HIDE);
+            ShowWizardWindow(wParam != 0);
         }
         break;
     case AUDIO_CMD_ID_ACTION_SPEAKER:

@@ -5,7 +5,6 @@
 #include "ConfTrace.h"
 #include "MicState.h"
 #include "ReadyTextParser.h"
-#include "wizard/AudioWiz.h"
 
 namespace {
 
@@ -231,7 +230,7 @@ void CAudioCtrl::OnBeforeConsoleClose()
 {
     TRACE_INF("CAudioCtrl::OnBeforeConsoleClose");
     if (m_bAudioWizShown && m_pAudioWiz != nullptr)
-        SendMessageW(m_pAudioWiz->GetWindowHandle(), WM_CLOSE, 0, 0);
+        CloseWizardForConsole();
 }
 
 void CAudioCtrl::OnHostChange(unsigned int nNewHostID, unsigned int nOldHostID)

@@ -97,16 +97,16 @@ bool CAudioCtrl::CheckDeviceExist(std::wstring wstrDeviceName, int nDeviceType, 
 }
 
 // The choice is saved before the microphone is reopened on it.
-void CAudioCtrl::SetInputDevice(std::wstring wstrDeviceName, unsigned int nDeviceID)
+bool CAudioCtrl::SetInputDevice(std::wstring wstrDeviceName, unsigned int nDeviceID)
 {
     if (wstrDeviceName.empty()) {
         TRACE_WARN("CAudioCtrl::SetInputDevice ==> input device name is empty!");
-        return;
+        return false;
     }
     TRACE_INF("CAudioCtrl::SetInputDevice ==> begin ,Name:" << DeviceTraceName(wstrDeviceName) << ", id:" << nDeviceID);
     if (wstrDeviceName == GetMicrophoneName() && nDeviceID == m_nMicDeviceID) {
         TRACE_WARN("CAudioCtrl::SetInputDevice ==> the same device!");
-        return;
+        return false;
     }
     SetMicrophoneName(wstrDeviceName);
     SaveAudioDeviceName(AUDIO_DEVICE_MIC);
@@ -116,20 +116,21 @@ void CAudioCtrl::SetInputDevice(std::wstring wstrDeviceName, unsigned int nDevic
     if (micprivilege == 1)
         OpenMic();
     TRACE_INF("CAudioCtrl::SetInputDevice ==> end");
+    return true;
 }
 
 // An unwanted speaker only changes its name and id.
-void CAudioCtrl::SetOutputDevice(std::wstring wstrDeviceName, unsigned int nDeviceID)
+bool CAudioCtrl::SetOutputDevice(std::wstring wstrDeviceName, unsigned int nDeviceID)
 {
     if (wstrDeviceName.empty()) {
         TRACE_WARN("CAudioCtrl::SetOutputDevice ==> output device name is empty!");
-        return;
+        return false;
     }
     TRACE_INF("CAudioCtrl::SetOutputDevice ==> begin ,Name:" << DeviceTraceName(wstrDeviceName) << ", id:" << nDeviceID
               << ", wstrDeviceName:" << wstrDeviceName);
     if (wstrDeviceName == GetSpeakerName() && nDeviceID == m_nSpeakerDeviceID) {
         TRACE_WARN("CAudioCtrl::SetOutputDevice ==> the same device!");
-        return;
+        return false;
     }
     SetSpeakerName(wstrDeviceName);
     SaveAudioDeviceName(AUDIO_DEVICE_SPEAKER);
@@ -140,6 +141,7 @@ void CAudioCtrl::SetOutputDevice(std::wstring wstrDeviceName, unsigned int nDevi
         OpenLocalSpeaker();
     }
     TRACE_INF("CAudioCtrl::SetOutputDevice ==> end");
+    return true;
 }
 
 void CAudioCtrl::SaveAudioDeviceName(int nDeviceType)

@@ -2,7 +2,9 @@
 # Sets up the machine, builds, and runs the benchmarks under Wine on an Xvfb
 # display, each figure of the component beside the bare platform work: the
 # controller's commands and events, then opening the wizard's skinned layout
-# at 1.5 with an empty and a warm image cache. Then the long randomized run,
+# at 1.5 with an empty and a warm image cache; then the set-up wizard's
+# opening at 1.0 and 1.5, cold and warm, beside the bare layout, and the CPU
+# its level timer costs. Then the long randomized run,
 # 10,000 steps on each of its two controllers, with a fresh seed
 # (LONGRUN_SEED=<seed> replays one): it prints the seed, the steps done and
 # the invariants checked.
@@ -14,5 +16,6 @@ seed=${LONGRUN_SEED:-$(date +%s)}
 xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
   wine ./AmblexBench.exe || exit $?
   (cd skin_bench && wine ./AmblexSkinBench.exe) || exit $?
-  wine ./longrun_tests.exe --longrun-steps=10000 --longrun-seed="$1" || exit $?
+  (cd wizard_bench && wine ./AmblexWizardBench.exe) || exit $?
+  (cd skin && wine ../longrun_tests.exe --longrun-steps=10000 --longrun-seed="$1") || exit $?
   wineserver -w' bench "$seed"

@@ -4,4 +4,5 @@ set -euo pipefail
 source "$(dirname "$0")/prepare.sh"
 cd "$out/bin"
 # Wine is let finish before the display goes away.
-xvfb-run -a -s "-screen 0 1280x1024x24" sh -c 'wine ./AmblexDemo.exe; rc=$?; wine ./skin_demo/AmblexSkinDemo.exe || rc=1; wineserver -w; exit $rc'
+xvfb-run -a -s "-screen 0 1280x1024x24" sh -c 'wine ./AmblexDemo.exe; rc=$?; wine ./skin_demo/AmblexSkinDemo.exe || rc=1
+  wine ./wizard_demo/AmblexWizardDemo.exe || rc=1; wineserver -w; exit $rc'

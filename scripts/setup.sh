@@ -30,3 +30,10 @@ if ! grep -q '"ShowCrashDialog"=dword:00000000' "$WINEPREFIX/user.reg" 2>/dev/nu
   wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 || true
   wineserver -w || true
 fi
+# Without a window manager under Xvfb, Wine waits about 2 s each time a
+# shown top-level window is hidden or a shown modal dialog ends; with its X11
+# driver not managing windows the same takes a few milliseconds.
+if ! grep -q '"Managed"="N"' "$WINEPREFIX/user.reg" 2>/dev/null; then
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 || true
+  wineserver -w || true
+fi

@@ -38,7 +38,8 @@ public:
     bool CloseAudioDevice(int nDeviceType);
     bool GetAudioDevicesNum(unsigned long* pulDevNum, int nDeviceType);
     bool EnumAudioDevices(ZQ_AUDIO_DEVICE_INFO* pDeviceInfo, unsigned int nCount, int nDeviceType);
-    void GetAudioDevVolume(unsigned long* pUlVolume, int nDeviceType);
+    // True when the SDK gave the volume.
+    bool GetAudioDevVolume(unsigned long* pUlVolume, int nDeviceType);
     void SetAudioDevVolume(int nVolume, int nDeviceType);
     void GetVoiceLevel(uint32_t* pLevel, int nDeviceType);
     bool PlayAudioFile(std::wstring wstrPath);

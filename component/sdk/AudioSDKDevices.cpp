@@ -86,18 +86,18 @@ bool CAudioSDK::EnumAudioDevices(ZQ_AUDIO_DEVICE_INFO* pDeviceInfo, unsigned int
     }, m_confHandle, pDeviceInfo, nCount);
 }
 
-void CAudioSDK::GetAudioDevVolume(unsigned long* pUlVolume, int nDeviceType)
+bool CAudioSDK::GetAudioDevVolume(unsigned long* pUlVolume, int nDeviceType)
 {
     m_nRetCode = 0;
     if (pUlVolume == nullptr) {
         TRACE_WARN("CAudioSDK::GetAudioDevVolume ==> pUlVolume = NULL");
-        return;
+        return false;
     }
     if (!IsKnownDeviceType(nDeviceType)) {
         TRACE_ERR("CAudioSDK::GetAudioDevVolume ==> unknown device type : " << nDeviceType);
-        return;
+        return false;
     }
-    CallEntry(EntryForType<SLOT_GET_SYSTEM_MIC_VOLUME, SLOT_GET_SYSTEM_SPEAKER_VOLUME>(nDeviceType), [this] {
+    return CallEntry(EntryForType<SLOT_GET_SYSTEM_MIC_VOLUME, SLOT_GET_SYSTEM_SPEAKER_VOLUME>(nDeviceType), [this] {
         TRACE_ERR("CAudioSDK::GetAudioDevVolume ==> get device volume  failed! retCode = " << NameWithConfHandle());
     }, m_confHandle, reinterpret_cast<uint32_t*>(pUlVolume));
 }

@@ -44,40 +44,6 @@ const wchar_t* const LAYOUT_NAME = L"ConfAudioSettingDui";
 const double BENCH_SCALE = 1.5;
 const int DEFAULT_ROUNDS = 7;
 
-class Stopwatch {
-public:
-    Stopwatch() : m_llStart(Now()) {}
-    explicit Stopwatch(long long llStart) : m_llStart(llStart) {}
-    double Milliseconds() const
-    {
-        LARGE_INTEGER frequency;
-        QueryPerformanceFrequency(&frequency);
-        return 1000.0 * static_cast<double>(Now() - m_llStart) / static_cast<double>(frequency.QuadPart);
-    }
-    static long long Now()
-    {
-        LARGE_INTEGER now;
-        QueryPerformanceCounter(&now);
-        return now.QuadPart;
-    }
-
-private:
-    long long m_llStart;
-};
-
-class GdiplusRun {
-public:
-    GdiplusRun()
-    {
-        GdiplusStartupInput input;
-        GdiplusStartup(&m_ulToken, &input, nullptr);
-    }
-    ~GdiplusRun() { GdiplusShutdown(m_ulToken); }
-
-private:
-    ULONG_PTR m_ulToken = 0;
-};
-
 // One picture decoded, as the client has decoded many before it opens the
 // wizard.
 void DecodeFirstPicture()
@@ -96,12 +62,12 @@ void DecodeFirstPicture()
 int OpenOnce(const std::wstring& wstrResultFile, long long llLaunch)
 {
     demo::OpeningFigures figures;
-    figures.Set("start.process", Stopwatch(llLaunch).Milliseconds());
-    Stopwatch gdiplusWatch;
-    GdiplusRun gdiplus;
+    figures.Set("start.process", demo::Stopwatch(llLaunch).Milliseconds());
+    demo::Stopwatch gdiplusWatch;
+    demo::GdiplusRun gdiplus;
     DecodeFirstPicture();
     figures.Set("start.gdiplus", gdiplusWatch.Milliseconds());
-    Stopwatch skinWatch;
+    demo::Stopwatch skinWatch;
     DUIRes* pRes = _OpenSkinW(L".\\Themes\\ConfAudioUI.dui", L".\\Themes\\ConfAudioUI.skn", 0, 0, 0);
     if (pRes == nullptr)
         return 1;
@@ -113,7 +79,7 @@ int OpenOnce(const std::wstring& wstrResultFile, long long llLaunch)
         demo::ImportTimes imports;
         if (!imports.Complete())
             return 1;
-        Stopwatch openingWatch;
+        demo::Stopwatch openingWatch;
         pDirectUI = SkinManager::CreateDirectUI(pRes, &window, 1, LAYOUT_NAME);
         figures.Set("opening", openingWatch.Milliseconds());
         figures.AddImportTimes(imports);
@@ -130,7 +96,7 @@ bool RunOpening(std::vector<demo::OpeningFigures>& openings)
     std::wstring wstrResult = demo::TempFile(L"AmblexSkinBench_result.txt");
     DeleteFileW(wstrResult.c_str());
     demo::OpeningFigures figures;
-    bool bDone = demo::RunSelf(L"--open \"" + wstrResult + L"\" " + std::to_wstring(Stopwatch::Now())) &&
+    bool bDone = demo::RunSelf(L"--open \"" + wstrResult + L"\" " + std::to_wstring(demo::Stopwatch::Now())) &&
                  demo::OpeningFigures::Read(wstrResult, figures);
     DeleteFileW(wstrResult.c_str());
     if (bDone)
@@ -159,7 +125,7 @@ struct BareWork {
 // The picture resized for the factor and encoded; the milliseconds taken.
 double ResizeAndEncode(GpImage* pSource, const CLSID& clsidPng, const std::wstring& wstrScratch)
 {
-    Stopwatch watch;
+    demo::Stopwatch watch;
     UINT nWidth = 0;
     UINT nHeight = 0;
     GdipGetImageWidth(pSource, &nWidth);
@@ -181,7 +147,7 @@ BareWork MeasureBareWork(const std::vector<std::wstring>& pictures, const std::w
         return work;
     for (const std::wstring& wstrPicture : pictures) {
         for (bool bOneLoad : {false, true}) {
-            Stopwatch exportWatch;
+            demo::Stopwatch exportWatch;
             GpImage* pImage = nullptr;
             if (GdipLoadImageFromFile(wstrPicture.c_str(), &pImage) != Ok)
                 continue;
@@ -190,7 +156,7 @@ BareWork MeasureBareWork(const std::vector<std::wstring>& pictures, const std::w
             if (bOneLoad) {
                 work.dOneLoad += dExport + ResizeAndEncode(pImage, clsidPng, wstrScratch);
             } else {
-                Stopwatch loadWatch;
+                demo::Stopwatch loadWatch;
                 GpImage* pSource = nullptr;
                 if (GdipLoadImageFromFile(wstrPicture.c_str(), &pSource) == Ok) {
                     double dLoad = loadWatch.Milliseconds();
@@ -313,7 +279,7 @@ int RunBenchmark(int nRounds)
     std::vector<double> bareResize;
     std::vector<double> bareOneLoad;
     {
-        GdiplusRun gdiplus;
+        demo::GdiplusRun gdiplus;
         for (int i = 0; i < nRounds; ++i) {
             BareWork work = MeasureBareWork(pictures, demo::TempFile(L"AmblexSkinBench_scratch.png"));
             bareExport.push_back(work.dExport);

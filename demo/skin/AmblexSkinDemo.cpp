@@ -80,25 +80,13 @@ int ShowAndShoot(const std::wstring& wstrPngPath)
 
 int TakeShot(const std::wstring& wstrPngPath)
 {
-    // GDI+ is the host's to start, before any skinned window is made.
-    Gdiplus::GdiplusStartupInput gdiplusInput;
-    ULONG_PTR gdiplusToken = 0;
-    Gdiplus::GdiplusStartup(&gdiplusToken, &gdiplusInput, nullptr);
-    int nResult = ShowAndShoot(wstrPngPath);
-    Gdiplus::GdiplusShutdown(gdiplusToken);
-    return nResult;
+    demo::GdiplusRun gdiplus;
+    return ShowAndShoot(wstrPngPath);
 }
 
 void PrintTraceFile(const std::wstring& wstrPath)
 {
-    FILE* pFile = _wfopen(wstrPath.c_str(), L"rb");
-    if (pFile == nullptr)
-        return;
-    printf("  trace lines:\n");
-    char szLine[1200];
-    while (fgets(szLine, sizeof(szLine), pFile) != nullptr)
-        printf("    %s", szLine);
-    fclose(pFile);
+    demo::PrintTraceLines(wstrPath, "trace lines");
 }
 
 // Runs this program for one shot with the OEM zoom scheme given, in the
@@ -106,17 +94,8 @@ void PrintTraceFile(const std::wstring& wstrPath)
 // after it. The OEM file is left with the zoom scheme 0.
 bool RunShot(const wchar_t* pwszZoomScheme, const std::wstring& wstrPngPath)
 {
-    demo::SetZoomScheme(pwszZoomScheme);
-    std::wstring wstrTrace = demo::TempFile(L"AmblexSkinDemo_trace.txt");
-    DeleteFileW(wstrTrace.c_str());
-    SetEnvironmentVariableW(L"MC_TRACE_FILE", wstrTrace.c_str());
-
-    bool bDone = demo::RunSelf(L"--shot \"" + wstrPngPath + L"\"");
-    SetEnvironmentVariableW(L"MC_TRACE_FILE", nullptr);
-    PrintTraceFile(wstrTrace);
-    DeleteFileW(wstrTrace.c_str());
-    demo::SetZoomScheme(L"0");
-    return bDone;
+    return demo::RunSelfTraced(pwszZoomScheme, L"--shot \"" + wstrPngPath + L"\"", L"AmblexSkinDemo_trace.txt",
+                               PrintTraceFile);
 }
 
 } // namespace

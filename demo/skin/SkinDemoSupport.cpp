@@ -1,5 +1,11 @@
 #include "SkinDemoSupport.h"
 
+#include <objidl.h>
+#include <gdiplus.h>
+
+#include <cstdio>
+#include <cstring>
+
 namespace demo {
 
 std::wstring ExeFolder()
@@ -75,6 +81,49 @@ bool RunSelf(const std::wstring& wstrArguments)
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
     return dwExitCode == 0;
+}
+
+bool RunSelfTraced(const wchar_t* pwszZoomScheme, const std::wstring& wstrArguments, const wchar_t* pwszTraceName,
+                   const std::function<void(const std::wstring& wstrTraceFile)>& report)
+{
+    SetZoomScheme(pwszZoomScheme);
+    const std::wstring wstrTrace = TempFile(pwszTraceName);
+    DeleteFileW(wstrTrace.c_str());
+    SetEnvironmentVariableW(L"MC_TRACE_FILE", wstrTrace.c_str());
+    const bool bDone = RunSelf(wstrArguments);
+    SetEnvironmentVariableW(L"MC_TRACE_FILE", nullptr);
+    report(wstrTrace);
+    DeleteFileW(wstrTrace.c_str());
+    SetZoomScheme(L"0");
+    return bDone;
+}
+
+void PrintTraceLines(const std::wstring& wstrPath, const char* pszHeading, const std::vector<const char*>& fragments)
+{
+    FILE* pFile = _wfopen(wstrPath.c_str(), L"rb");
+    if (pFile == nullptr)
+        return;
+    printf("  %s:\n", pszHeading);
+    char szLine[1200];
+    while (fgets(szLine, sizeof(szLine), pFile) != nullptr) {
+        bool bKept = fragments.empty();
+        for (const char* pszFragment : fragments)
+            bKept = bKept || strstr(szLine, pszFragment) != nullptr;
+        if (bKept)
+            printf("    %s", szLine);
+    }
+    fclose(pFile);
+}
+
+GdiplusRun::GdiplusRun()
+{
+    Gdiplus::GdiplusStartupInput input;
+    Gdiplus::GdiplusStartup(&m_ulToken, &input, nullptr);
+}
+
+GdiplusRun::~GdiplusRun()
+{
+    Gdiplus::GdiplusShutdown(m_ulToken);
 }
 
 std::wstring CacheFolder()

@@ -5,6 +5,7 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,53 @@ void SetZoomScheme(const wchar_t* pwszZoomScheme);
 // (bin\skin, beside the program's folder), and waits for it; true when it
 // ended with 0.
 bool RunSelf(const std::wstring& wstrArguments);
+// The same with the OEM zoom scheme given and the child's trace lines in a
+// fresh file of that name in the temporary folder, which report reads once
+// the child ended; the file is removed and the OEM file left with the zoom
+// scheme 0 afterwards.
+bool RunSelfTraced(const wchar_t* pwszZoomScheme, const std::wstring& wstrArguments, const wchar_t* pwszTraceName,
+                   const std::function<void(const std::wstring& wstrTraceFile)>& report);
+
+// The heading, then the trace file's lines that hold one of the fragments
+// (every line without fragments), each indented.
+void PrintTraceLines(const std::wstring& wstrPath, const char* pszHeading,
+                     const std::vector<const char*>& fragments = {});
+
+// Milliseconds since the object was made, or since a reading of Now()
+// (which another process may have taken: the counter is the system's).
+class Stopwatch {
+public:
+    Stopwatch() : m_llStart(Now()) {}
+    explicit Stopwatch(long long llStart) : m_llStart(llStart) {}
+    double Milliseconds() const
+    {
+        LARGE_INTEGER frequency;
+        QueryPerformanceFrequency(&frequency);
+        return 1000.0 * static_cast<double>(Now() - m_llStart) / static_cast<double>(frequency.QuadPart);
+    }
+    static long long Now()
+    {
+        LARGE_INTEGER now;
+        QueryPerformanceCounter(&now);
+        return now.QuadPart;
+    }
+
+private:
+    long long m_llStart;
+};
+
+// GDI+ started for the object's life, as a host starts it before it makes
+// any skinned window.
+class GdiplusRun {
+public:
+    GdiplusRun();
+    ~GdiplusRun();
+    GdiplusRun(const GdiplusRun&) = delete;
+    GdiplusRun& operator=(const GdiplusRun&) = delete;
+
+private:
+    ULONG_PTR m_ulToken = 0;
+};
 
 // The image cache below the program's folder: its PNG files of one scale
 // folder (full paths), and the whole cache removed.

@@ -64,6 +64,16 @@ int32_t GetVolume(const char* pszEntry, uint32_t h, uint32_t* pVolume, int nType
     });
 }
 
+// The next value of a moving level, once the current one was answered.
+void AdvanceLevel(SimState& sim, int nType)
+{
+    const SimLevelRamp& ramp = sim.levelRamp[nType];
+    if (!ramp.bOn)
+        return;
+    uint32_t& ulLevel = sim.ulLevel[nType];
+    ulLevel = ramp.ulTo - ulLevel < ramp.ulStep ? ramp.ulFrom : ulLevel + ramp.ulStep;
+}
+
 } // namespace
 
 SIM_ENTRY vako_conf_load_component(uint32_t h, uint32_t comID)
@@ -170,6 +180,7 @@ SIM_ENTRY vako_conf_audio_get_level(uint32_t* pLevel, int32_t nType)
         if (!ValidType(nType))
             return SIM_PARAM_WRONG;
         *pLevel = sim.ulLevel[nType];
+        AdvanceLevel(sim, nType);
         return 0;
     });
 }

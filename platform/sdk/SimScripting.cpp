@@ -42,6 +42,7 @@ void __cdecl vako_sim_reset()
         sim.nReportedCount[nType] = -1;
         sim.ulVolume[nType] = 0;
         sim.ulLevel[nType] = 0;
+        sim.levelRamp[nType] = SimLevelRamp();
     }
     sim.results.clear();
     sim.queuedResults.clear();
@@ -122,6 +123,17 @@ void __cdecl vako_sim_set_level(int nType, uint32_t ulLevel)
     SimState& sim = Sim();
     std::lock_guard<std::mutex> lock(sim.mutex);
     sim.ulLevel[nType] = ulLevel;
+    sim.levelRamp[nType] = SimLevelRamp();
+}
+
+void __cdecl vako_sim_ramp_level(int nType, uint32_t ulFrom, uint32_t ulTo, uint32_t ulStep)
+{
+    if (!ValidType(nType) || ulStep == 0 || ulTo < ulFrom)
+        return;
+    SimState& sim = Sim();
+    std::lock_guard<std::mutex> lock(sim.mutex);
+    sim.levelRamp[nType] = SimLevelRamp{true, ulFrom, ulTo, ulStep};
+    sim.ulLevel[nType] = ulFrom;
 }
 
 int __cdecl vako_sim_get_log(char* pszBuffer, int nSize)
@@ -155,6 +167,15 @@ int __cdecl vako_sim_get_call(int nIndex, char* pszLine, int nSize, uint32_t* pC
     if (pConfHandle != nullptr)
         *pConfHandle = call.bHasHandle ? call.confHandle : 0;
     return call.bHasHandle ? 1 : 0;
+}
+
+uint32_t __cdecl vako_sim_get_call_thread(int nIndex)
+{
+    SimState& sim = Sim();
+    std::lock_guard<std::mutex> lock(sim.mutex);
+    if (nIndex < 0 || static_cast<size_t>(nIndex) >= sim.calls.size())
+        return 0;
+    return sim.calls[nIndex].ulThreadId;
 }
 
 int __cdecl vako_sim_call_count(const char* pszEntry)

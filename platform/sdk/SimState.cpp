@@ -1,5 +1,7 @@
 #include "SimState.h"
 
+#include <windows.h>
+
 #include <chrono>
 #include <cstdio>
 
@@ -105,7 +107,8 @@ int32_t SimCall(const char* pszEntry, const SimArgs& args, const std::function<i
     int32_t nResult = 0;
     {
         std::unique_lock<std::mutex> lock(sim.mutex);
-        sim.calls.push_back({strEntry + '(' + args.Str() + ')', args.HasHandle(), args.ConfHandle()});
+        sim.calls.push_back(
+            {strEntry + '(' + args.Str() + ')', args.HasHandle(), args.ConfHandle(), GetCurrentThreadId()});
         ++sim.callCounts[strEntry];
         WaitWhileHeld(sim, lock, strEntry);
         nResult = NextResult(sim, strEntry);

@@ -23,6 +23,16 @@ struct SimCallRecord {
     std::string strLine; // "<entry>(<args>)"
     bool bHasHandle;
     uint32_t confHandle;
+    uint32_t ulThreadId; // the thread that called the entry
+};
+
+// A level that moves: each query of the type answers the next value, from
+// ulFrom up to ulTo by ulStep, then from ulFrom again.
+struct SimLevelRamp {
+    bool bOn = false;
+    uint32_t ulFrom = 0;
+    uint32_t ulTo = 0;
+    uint32_t ulStep = 0;
 };
 
 struct SimSentData {
@@ -72,6 +82,7 @@ struct SimState {
     std::map<std::string, std::deque<int32_t>> queuedResults;
     uint32_t ulVolume[2] = {0, 0};
     uint32_t ulLevel[2] = {0, 0};
+    SimLevelRamp levelRamp[2];
     std::vector<SimCallRecord> calls;
     std::map<std::string, int> callCounts;
     std::vector<uint8_t> lastParam;

@@ -389,6 +389,49 @@ int __cdecl zorvi_sim_release_slider(const char* pszName, int nPos)
     return pCtrl && ReleaseSlider(*pCtrl, nPos) ? 0 : -1;
 }
 
+int __cdecl zorvi_sim_user_click(const char* pszName)
+{
+    Control* pCtrl = Named(pszName);
+    return pCtrl && UserCanReach(*pCtrl) && ClickButton(*pCtrl) ? 0 : -1;
+}
+
+int __cdecl zorvi_sim_user_select(const char* pszName, int nIndex)
+{
+    Control* pCtrl = Named(pszName);
+    if (pCtrl == nullptr || !UserCanReach(*pCtrl))
+        return -1;
+    {
+        Lock lock(StateMutex());
+        if (nIndex < 0 || nIndex >= static_cast<int>(pCtrl->items.size()))
+            return -1;
+    }
+    return ChooseComboItem(*pCtrl, nIndex) ? 0 : -1;
+}
+
+int __cdecl zorvi_sim_post_key(int nVirtualKey)
+{
+    return PostKeyToFocus(nVirtualKey) ? 0 : -1;
+}
+
+void __cdecl zorvi_sim_leave_out(const char* pszName)
+{
+    if (pszName == nullptr)
+        BringBackControls();
+    else
+        LeaveOutControl(Wide(pszName));
+}
+
+void __cdecl zorvi_sim_script_counted(const char* pszInterface, const char* pszObject, int nPosition, int nSkip,
+                                      int nCalls, int nAnswer, int nValue)
+{
+    if (pszInterface == nullptr || pszObject == nullptr || nSkip < 0 || nCalls <= 0)
+        return;
+    Script script{pszInterface, pszObject, nPosition, nAnswer, nValue, std::wstring()};
+    script.nSkip = nSkip;
+    script.nCalls = nCalls;
+    AddScript(script);
+}
+
 int __cdecl zorvi_sim_press_key(const char* pszName, int nVirtualKey)
 {
     HWND hWnd = nullptr;

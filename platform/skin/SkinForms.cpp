@@ -5,6 +5,8 @@
 #include "SkinTables.h"
 #include "SkinWindows.h"
 
+#include <set>
+
 namespace zorvi {
 
 namespace {
@@ -55,7 +57,12 @@ SkinForm* BuildForm(SkinResource& res, const LayoutDef& def, HWND hOwner)
     pForm->bOptionEnabled = false;
     pForm->bPlacementPending = false;
     std::map<std::wstring, Control*> byName;
+    std::set<std::wstring> leftOut;
     for (const ControlDef& ctrlDef : def.controls) {
+        if (IsLeftOut(ctrlDef.wstrName) || leftOut.count(ctrlDef.wstrParent) != 0) {
+            leftOut.insert(ctrlDef.wstrName);
+            continue;
+        }
         Control* pParent = ctrlDef.wstrParent.empty() ? nullptr : byName[ctrlDef.wstrParent];
         Control* pCtrl = NewControl(*pForm, ctrlDef, pParent);
         (pParent ? pParent->children : pForm->topLevel).push_back(pCtrl);

@@ -1,6 +1,7 @@
 #include "SkinState.h"
 
 #include <cstdio>
+#include <set>
 
 namespace zorvi {
 
@@ -22,6 +23,7 @@ struct State {
     std::map<const void*, ObjectKind> objects;
     std::vector<SkinResource*> resources;
     std::vector<HBITMAP> exported;
+    std::set<std::wstring> leftOut;
 };
 
 State& St()
@@ -127,6 +129,7 @@ void ResetRecords()
     St().scripts.clear();
     St().selection = Selection{nullptr, 0};
     St().exported.clear();
+    St().leftOut.clear();
 }
 
 void AddScript(const Script& script)
@@ -144,11 +147,20 @@ void ClearScripts()
 std::optional<Script> FindScript(const std::string& strInterface, const std::string& strObject, int nPosition)
 {
     std::lock_guard<std::recursive_mutex> lock(StateMutex());
-    const std::vector<Script>& scripts = St().scripts;
+    std::vector<Script>& scripts = St().scripts;
     for (auto it = scripts.rbegin(); it != scripts.rend(); ++it) {
-        if (it->strInterface == strInterface && it->nPosition == nPosition &&
-            (it->strObject == "*" || it->strObject == strObject))
-            return *it;
+        if (it->strInterface != strInterface || it->nPosition != nPosition ||
+            (it->strObject != "*" && it->strObject != strObject))
+            continue;
+        if (it->nSkip > 0) {
+            --it->nSkip;
+            continue;
+        }
+        if (it->nCalls == 0)
+            continue;
+        if (it->nCalls > 0)
+            --it->nCalls;
+        return *it;
     }
     return std::nullopt;
 }
@@ -180,6 +192,24 @@ Control* ControlByHandle(DWORD hCtrl)
     std::lock_guard<std::recursive_mutex> lock(StateMutex());
     auto it = St().controls.find(hCtrl);
     return it == St().controls.end() ? nullptr : it->second;
+}
+
+void LeaveOutControl(const std::wstring& wstrName)
+{
+    std::lock_guard<std::recursive_mutex> lock(StateMutex());
+    St().leftOut.insert(wstrName);
+}
+
+void BringBackControls()
+{
+    std::lock_guard<std::recursive_mutex> lock(StateMutex());
+    St().leftOut.clear();
+}
+
+bool IsLeftOut(const std::wstring& wstrName)
+{
+    std::lock_guard<std::recursive_mutex> lock(StateMutex());
+    return St().leftOut.count(wstrName) != 0;
 }
 
 void AddForm(SkinForm* pForm)

@@ -34,6 +34,10 @@ struct Script {
     int nAnswer;           // ZorviSimAnswer
     int nValue;
     std::wstring wstrText;
+    // A counted script passes over its first nSkip matching calls and then
+    // answers nCalls of them; nCalls -1 answers every one.
+    int nSkip = 0;
+    int nCalls = -1;
 };
 
 // The selection made by the last call, when that call was SelectCtrl.
@@ -81,12 +85,14 @@ size_t LogSize();
 // False when the log has no entry of that index.
 bool LogEntryAt(size_t nIndex, LogEntry& entry);
 int ViolationCount();
-// Forgets log, violations, scripts, diagnostics, the pending selection and
-// the exported bitmaps.
+// Forgets log, violations, scripts, diagnostics, the pending selection, the
+// exported bitmaps and the controls left out.
 void ResetRecords();
 
 void AddScript(const Script& script);
 void ClearScripts();
+// The newest script that answers this call, once per call: a counted script
+// counts the call.
 std::optional<Script> FindScript(const std::string& strInterface, const std::string& strObject, int nPosition);
 
 // Takes the pending selection: the next call finds none.
@@ -96,6 +102,10 @@ void SetSelection(const Selection& selection);
 DWORD RegisterControl(Control* pCtrl);
 Control* ControlByHandle(DWORD hCtrl);
 void AddForm(SkinForm* pForm);
+// Names of controls that layouts built from now on leave out.
+void LeaveOutControl(const std::wstring& wstrName);
+void BringBackControls();
+bool IsLeftOut(const std::wstring& wstrName);
 // In the newest layout that has a control of that name.
 Control* ControlByName(const std::wstring& wstrName);
 SkinForm* NewestForm();

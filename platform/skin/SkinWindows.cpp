@@ -355,6 +355,32 @@ bool ReleaseSlider(Control& ctrl, int nPos)
     return true;
 }
 
+bool UserCanReach(const Control& ctrl)
+{
+    if (ctrl.hWnd == nullptr || !IsWindowVisible(ctrl.hWnd))
+        return false;
+    for (HWND hWnd = ctrl.hWnd; hWnd != nullptr; hWnd = GetAncestor(hWnd, GA_PARENT)) {
+        if (!IsWindowEnabled(hWnd))
+            return false;
+    }
+    return true;
+}
+
+bool PostKeyToFocus(int nVirtualKey)
+{
+    SkinForm* pForm = NewestForm();
+    HWND hLayout = pForm ? pForm->hContainer : nullptr;
+    if (hLayout == nullptr || !IsWindow(hLayout))
+        return false;
+    HWND hTarget = hLayout;
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    if (GetGUIThreadInfo(GetWindowThreadProcessId(hLayout, nullptr), &info) && info.hwndFocus != nullptr &&
+        IsChild(hLayout, info.hwndFocus))
+        hTarget = info.hwndFocus;
+    return PostMessageW(hTarget, WM_KEYDOWN, static_cast<WPARAM>(nVirtualKey), 1) != FALSE;
+}
+
 bool PressKey(HWND hWnd, int nVirtualKey)
 {
     if (hWnd == nullptr || !IsWindow(hWnd))

@@ -18,4 +18,12 @@ bool ChooseComboItem(Control& ctrl, int nIndex);
 bool ReleaseSlider(Control& ctrl, int nPos);
 bool PressKey(HWND hWnd, int nVirtualKey);
 
+// Whether a user could act on the control: its window is shown and enabled,
+// and so is every window it lies in.
+bool UserCanReach(const Control& ctrl);
+// A key as the keyboard gives it: posted to the window that has the focus on
+// the thread of the newest layout, when that window lies in the layout, and
+// to the layout's own window otherwise. False without a layout window.
+bool PostKeyToFocus(int nVirtualKey);
+
 } // namespace zorvi

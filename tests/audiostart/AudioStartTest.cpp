@@ -416,7 +416,7 @@ TEST(InitAudioDevice, MicrophoneStep)
         TraceCapture trace;
         h.Ctrl().InitAudioDevice();
         EXPECT_EQ(c.bNoDevice ? 1u : 0u, h.Sent(CONF_COM_IID_CONFMGR, AUDIO_CMD_ID_NO_AUDIO_DEVICE).size());
-        EXPECT_EQ(c.bWizard, trace.Contains("CAudioCtrl::SetAudioWizard ==> open wizard")) << trace.Dump();
+        EXPECT_EQ(c.bWizard, trace.Contains("CAudioCtrl::SetAudioWizard ==> begin")) << trace.Dump();
         EXPECT_EQ(c.bWizard ? 1u : 0u,
                   trace.WithMessage("CAudioCtrl::InitAudioDevice ==> you need to set audio device!").size());
         EXPECT_EQ(c.nOpens, h.SdkCallsOf("vako_conf_audio_open_mic").size());

@@ -253,17 +253,17 @@ TEST_F(CommandConditions, UserLeaveEndsOnlyTheChatWithThatPeer)
     }
 }
 
-// A wizard stand-in whose window is a child of a hidden frame: showing and
-// hiding it then only changes its own visible style, which keeps the X
-// server's map and unmap round trips out of the test.
+// A wizard whose window is a child of a hidden frame: showing and hiding it
+// then only changes its own visible style, which keeps the X server's map
+// and unmap round trips out of the test.
 class WindowedWizard : public CAudioWiz {
 public:
-    WindowedWizard()
+    explicit WindowedWizard(CAudioCtrl* pCtrl) : CAudioWiz(pCtrl, false)
     {
         m_hFrame = CreateWindowExW(0, L"STATIC", L"frame", WS_POPUP, 0, 0, 40, 30, nullptr, nullptr, nullptr, nullptr);
         m_hWnd = CreateWindowExW(0, L"STATIC", L"wizard", WS_CHILD, 0, 0, 40, 30, m_hFrame, nullptr, nullptr, nullptr);
     }
-    ~WindowedWizard() override { DestroyWindow(m_hFrame); }
+    ~WindowedWizard() override { ::DestroyWindow(m_hFrame); }
 
     bool IsShown() const { return (GetWindowLongW(m_hWnd, GWL_STYLE) & WS_VISIBLE) != 0; }
 
@@ -275,7 +275,7 @@ private:
 // the wizard is shown and exists.
 TEST_F(CommandConditions, ShowAudioWizardFollowsTheWizardInUse)
 {
-    WindowedWizard wizard;
+    WindowedWizard wizard(m_pCtrl);
     ASSERT_NE(nullptr, wizard.GetWindowHandle());
     struct Case {
         bool bWizShown;

@@ -183,10 +183,17 @@ TEST_F(AmblexDll, DeletingNullDoesNothing)
     EXPECT_TRUE(trace.Lines().empty()) << trace.Dump();
 }
 
+// Here the DLL has no skin (no Themes folder in the current folder): the
+// wizard's dialog ends at once, and the call returns with the SDK's wizard
+// mode ended.
 TEST_F(AmblexDll, StandAloneWizardUsesATemporaryControllerWithoutHost)
 {
     TraceCapture trace;
     m_Library.SetAudioWizardInBox(2052, nullptr);
+    EXPECT_EQ(0, trace.SingleLineLevel("CAudioWiz::LoadDUIWndControls ==> pDUIRes = NULL")) << trace.Dump();
+    EXPECT_EQ(0, trace.SingleLineLevel("CAudioWiz::OnInitDialog ==> LoadDUIWndControls failed")) << trace.Dump();
+    EXPECT_EQ(1u, trace.WithMessage("CAudioSDK::BeginAudioWiz").size()) << trace.Dump();
+    EXPECT_EQ(1u, trace.WithMessage("CAudioSDK::EndAudioWiz").size()) << trace.Dump();
     EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::CAudioCtrl()").size()) << trace.Dump();
     EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::~CAudioCtrl()").size());
     EXPECT_EQ(3, trace.SingleLineLevel("SetAudioWizardInBox()===> pAudioCtrl=00000000")) << trace.Dump();

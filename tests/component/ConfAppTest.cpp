@@ -164,13 +164,17 @@ TEST(ConfApp, IdleRunsEveryHandlerInOrderAndReturnsFalse)
     EXPECT_EQ((std::vector<int>{1, 2}), vecOrder);
 }
 
+// A DLL beside the program that nothing in it loads otherwise: the skin
+// library is in use by the component's code.
+const wchar_t* const RESOURCE_LIBRARY = L"Amblex.dll";
+
 TEST(ConfApp, DestructorReleasesSharedMemoryAndTheResourceLibrary)
 {
     HANDLE hMap = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 4096, nullptr);
     ASSERT_NE(nullptr, hMap);
     LPVOID pView = MapViewOfFile(hMap, FILE_MAP_ALL_ACCESS, 0, 0, 0);
     ASSERT_NE(nullptr, pView);
-    HMODULE hLib = LoadLibraryW(L"Zorvi32.dll");
+    HMODULE hLib = LoadLibraryW(RESOURCE_LIBRARY);
     ASSERT_NE(nullptr, hLib);
     {
         CConfApp app;
@@ -181,16 +185,16 @@ TEST(ConfApp, DestructorReleasesSharedMemoryAndTheResourceLibrary)
     MEMORY_BASIC_INFORMATION info = {};
     VirtualQuery(pView, &info, sizeof(info));
     EXPECT_EQ(static_cast<DWORD>(MEM_FREE), info.State);
-    EXPECT_EQ(nullptr, GetModuleHandleW(L"Zorvi32.dll"));
+    EXPECT_EQ(nullptr, GetModuleHandleW(RESOURCE_LIBRARY));
 }
 
 TEST(ConfApp, FreeResourceLibraryUnloadsAndClears)
 {
     CConfApp app;
-    app.m_hResLib = LoadLibraryW(L"Zorvi32.dll");
+    app.m_hResLib = LoadLibraryW(RESOURCE_LIBRARY);
     ASSERT_NE(nullptr, app.m_hResLib);
     app.FreeResourceLibrary();
     EXPECT_EQ(nullptr, app.GetResourceLibrary());
-    EXPECT_EQ(nullptr, GetModuleHandleW(L"Zorvi32.dll"));
+    EXPECT_EQ(nullptr, GetModuleHandleW(RESOURCE_LIBRARY));
     app.FreeResourceLibrary();
 }

@@ -321,7 +321,8 @@ namespace {
 // A wizard that records what it saw when the controller destroyed it.
 struct WatchedWizard : CAudioWiz {
     WatchedWizard(CAudioCtrl* pCtrl, int* pDeletes, bool* pGlobalCleared, bool* pManagerCleared)
-        : m_pCtrl(pCtrl), m_pDeletes(pDeletes), m_pGlobalCleared(pGlobalCleared), m_pManagerCleared(pManagerCleared)
+        : CAudioWiz(pCtrl, false), m_pCtrl(pCtrl), m_pDeletes(pDeletes), m_pGlobalCleared(pGlobalCleared),
+          m_pManagerCleared(pManagerCleared)
     {
     }
     ~WatchedWizard() override

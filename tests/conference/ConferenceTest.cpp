@@ -774,20 +774,15 @@ TEST(SavingMode, OpeningClearsTheMuteOnlyWhenAsked)
 
 // ---- console close ----
 
-// A wizard stand-in with a window that records the messages it gets.
+// A wizard whose window records the messages it gets.
 class RecordingWizard : public CAudioWiz {
 public:
-    RecordingWizard()
+    explicit RecordingWizard(CAudioCtrl* pCtrl) : CAudioWiz(pCtrl, false)
     {
         m_hWnd = CreateWindowExW(0, L"STATIC", L"wizard", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
         SetWindowLongPtrW(m_hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
         m_pfnOld = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordingWizard::Proc)));
-    }
-    ~RecordingWizard() override
-    {
-        if (IsWindow(m_hWnd))
-            DestroyWindow(m_hWnd);
     }
     int m_nCloses = 0;
 
@@ -811,7 +806,7 @@ TEST(ConsoleClose, ClosesTheShownWizardOnly)
         for (bool bShown : {false, true}) {
             SCOPED_TRACE(std::to_string(nCmdID) + (bShown ? " shown" : " not shown"));
             ControllerHarness h;
-            RecordingWizard* pWizard = new RecordingWizard();
+            RecordingWizard* pWizard = new RecordingWizard(&h.Ctrl());
             h.Ctrl().m_pAudioWiz = pWizard;
             h.Ctrl().m_bAudioWizShown = bShown;
             TraceCapture trace;

@@ -1,5 +1,6 @@
 #include "LongRunDriver.h"
 
+#include "HostWindow.h"
 #include "LongRunGuard.h"
 #include "vako_sim.h"
 
@@ -327,11 +328,14 @@ void Driver::SendMeetingEvent(const Step& step, StepRecord& record)
                                                       vako_sim_event_thread_id());
 }
 
+// The run's thread is the controller's home thread, where its wizard
+// lives: it runs its messages while it waits.
 void Driver::Await(int nTicket, const SdkEvent& event, StepRecord& record)
 {
     if (nTicket == 0)
         return;
-    if (vako_sim_wait_event(nTicket, EVENT_TIME_LIMIT_MS) != 0)
+    if (!confhost::PumpMessagesUntil([nTicket] { return vako_sim_wait_event(nTicket, 0) == 0; },
+                                     EVENT_TIME_LIMIT_MS))
         ReportHang("event " + std::to_string(event.msgId) + " did not return within " +
                    std::to_string(EVENT_TIME_LIMIT_MS / 1000) + " s");
     record.delivered.push_back(event);
@@ -444,9 +448,14 @@ void Driver::DeleteInFlight(const SdkEvent& event, const HandlerHold& hold, Step
         m_Subject.Delete();
         return;
     }
-    std::thread deleter([this] { m_Subject.Delete(); });
+    std::atomic<bool> bDeleted(false);
+    std::thread deleter([this, &bDeleted] {
+        m_Subject.Delete();
+        bDeleted = true;
+    });
     const bool bWaited = WaitForTraceLine(m_Trace, "waiting for SDK events in flight", DELETION_WAIT_LIMIT_MS);
     hold.release();
+    confhost::PumpMessagesUntil([&bDeleted] { return bDeleted.load(); }, EVENT_TIME_LIMIT_MS);
     deleter.join();
     Await(nTicket, event, record);
     if (!bWaited)

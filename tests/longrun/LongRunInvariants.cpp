@@ -60,11 +60,13 @@ bool IsOpenResult(const SdkEvent& event, uint32_t nHandle)
     return event.msgId == EVENT_OPEN_MIC_RESULT && event.confHandle == nHandle;
 }
 
-int CallsOf(const StepRecord& record, const char* pszEntry)
+// The calls of the entry for a conference: the set-up wizard's test
+// devices, on handle 0, are not the controller's microphone.
+int CallsOf(const StepRecord& record, const char* pszEntry, bool bWithHandleZero = false)
 {
     int nCalls = 0;
     for (const SdkCall& call : record.calls)
-        nCalls += call.strEntry == pszEntry ? 1 : 0;
+        nCalls += call.strEntry == pszEntry && (bWithHandleZero || call.confHandle != 0) ? 1 : 0;
     return nCalls;
 }
 
@@ -83,9 +85,11 @@ bool NamesAnotherConference(const HostOrder* pOrder, const Snapshot& before)
            pOrder->w.nValue != 0 && pOrder->w.nValue != before.nActive;
 }
 
+// A controller that no conference was named to yet closes on handle 0 too,
+// so a refused close is any refused close of the step.
 bool CloseRefused(const Step& step, const StepRecord& record)
 {
-    return step.failures.count(ENTRY_CLOSE_MIC) != 0 && CallsOf(record, ENTRY_CLOSE_MIC) > 0;
+    return step.failures.count(ENTRY_CLOSE_MIC) != 0 && CallsOf(record, ENTRY_CLOSE_MIC, true) > 0;
 }
 
 // The event reaches the controller's handlers: it is of the conference

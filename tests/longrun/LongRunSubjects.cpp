@@ -1,5 +1,6 @@
 #include "LongRunSubjects.h"
 
+#include "AudioApp.h"
 #include "AudioCtrl.h"
 #include "ControllerHarness.h"
 #include "LongRunSteps.h"
@@ -50,6 +51,8 @@ WhiteBoxSubject::~WhiteBoxSubject()
 
 bool WhiteBoxSubject::Create()
 {
+    // The wizard's dialog is the program's own.
+    g_AudioApp.m_hResInstance = GetModuleHandleW(nullptr);
     CAudioCtrl* pCtrl = new CAudioCtrl();
     ComCreateInfo createInfo = {};
     createInfo.pIComMgr = AsComponentMgr(m_Host.comMgr);

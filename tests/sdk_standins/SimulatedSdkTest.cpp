@@ -150,6 +150,57 @@ TEST_F(SimulatedSdk, EveryLoggedCallKeepsItsConferenceHandle)
     EXPECT_EQ(-1, vako_sim_get_call(-1, nullptr, 0, nullptr));
 }
 
+// Each logged call names the thread that made it.
+TEST_F(SimulatedSdk, EveryLoggedCallKeepsItsThread)
+{
+    vako_sim_reset();
+    DWORD dwOther = 0;
+    Entry<PFN_Handle>("vako_conf_audio_close_mic")(CONF);
+    std::thread other([&dwOther] {
+        dwOther = GetCurrentThreadId();
+        Entry<PFN_Handle>("vako_conf_audio_close_speaker")(CONF);
+    });
+    other.join();
+    ASSERT_EQ(2, vako_sim_total_calls());
+    EXPECT_EQ(GetCurrentThreadId(), vako_sim_get_call_thread(0));
+    EXPECT_EQ(dwOther, vako_sim_get_call_thread(1));
+    EXPECT_NE(vako_sim_get_call_thread(0), vako_sim_get_call_thread(1));
+    EXPECT_EQ(0u, vako_sim_get_call_thread(2));
+    EXPECT_EQ(0u, vako_sim_get_call_thread(-1));
+}
+
+// A ramp moves the level of its type at each query and wraps; a fixed level
+// stops it; the other type keeps its own.
+TEST_F(SimulatedSdk, RampedLevelMovesAtEachQueryAndWraps)
+{
+    PFN_Level pfnLevel = Entry<PFN_Level>("vako_conf_audio_get_level");
+    auto levels = [pfnLevel](int nType, int nQueries) {
+        std::vector<uint32_t> vec;
+        for (int i = 0; i < nQueries; ++i) {
+            uint32_t nLevel = 0xDEAD;
+            EXPECT_EQ(0, pfnLevel(&nLevel, nType));
+            vec.push_back(nLevel);
+        }
+        return vec;
+    };
+    vako_sim_set_level(1, 7);
+    vako_sim_ramp_level(0, 10, 30, 10);
+    EXPECT_EQ((std::vector<uint32_t>{10, 20, 30, 10, 20}), levels(0, 5));
+    EXPECT_EQ((std::vector<uint32_t>{7, 7}), levels(1, 2));
+    vako_sim_ramp_level(0, 5, 12, 4);
+    EXPECT_EQ((std::vector<uint32_t>{5, 9, 5}), levels(0, 3));
+    // A step of 0 or an empty range changes nothing.
+    vako_sim_ramp_level(0, 0, 100, 0);
+    vako_sim_ramp_level(0, 50, 40, 1);
+    EXPECT_EQ((std::vector<uint32_t>{9, 5}), levels(0, 2));
+    vako_sim_set_level(0, 0x12345);
+    EXPECT_EQ((std::vector<uint32_t>{0x12345, 0x12345}), levels(0, 2));
+    vako_sim_ramp_level(1, 0, 0xFFFFFFFFu, 0x80000000u);
+    EXPECT_EQ((std::vector<uint32_t>{0, 0x80000000u, 0}), levels(1, 3));
+    vako_sim_reset();
+    EXPECT_EQ((std::vector<uint32_t>{0, 0}), levels(0, 2));
+}
+
 TEST_F(SimulatedSdk, EveryAcceptedDataMessageIsLogged)
 {
     PFN_SendData pfnSend = Entry<PFN_SendData>("vako_conf_send_data");

@@ -32,7 +32,7 @@ IComMgr* AsComponentMgr(confhost::ComMgr& comMgr)
     return reinterpret_cast<IComMgr*>(static_cast<confhost::IComMgr*>(&comMgr));
 }
 
-ControllerHarness::ControllerHarness(const std::wstring& wstrLanguagePath)
+ControllerHarness::ControllerHarness(const std::wstring& wstrLanguagePath, HWND hParentWnd)
 {
     vako_sim_reset();
     PrepareProgramFolder();
@@ -41,6 +41,7 @@ ControllerHarness::ControllerHarness(const std::wstring& wstrLanguagePath)
     m_ComMgr.RegisterComponent(CONFMGR_ID, &m_ConfMgr);
     m_pCtrl.reset(new CAudioCtrl());
     ComCreateInfo createInfo = {};
+    createInfo.hParentWnd = hParentWnd;
     createInfo.pIComMgr = AsComponentMgr(m_ComMgr);
     createInfo.pComCtrl = m_pCtrl.get();
     m_pCtrl->CreateCtrlView(&createInfo);

@@ -30,8 +30,9 @@ const int32_t REFUSED = 1416;
 class ControllerHarness {
 public:
     // wstrLanguagePath: the host's language folder (trailing backslash), in
-    // which the controller finds its "Audio.elp".
-    explicit ControllerHarness(const std::wstring& wstrLanguagePath = std::wstring());
+    // which the controller finds its "Audio.elp"; hParentWnd: the parent
+    // window of the controller's modeless wizard.
+    explicit ControllerHarness(const std::wstring& wstrLanguagePath = std::wstring(), HWND hParentWnd = nullptr);
     ~ControllerHarness();
 
     CAudioCtrl& Ctrl() { return *m_pCtrl; }

@@ -174,6 +174,24 @@ std::wstring TestExeDirectory()
     return wstrPath.substr(0, wstrPath.rfind(L'\\') + 1);
 }
 
+std::wstring AudioSkinFolder()
+{
+    return TestExeDirectory() + L"skin\\";
+}
+
+ScopedCurrentFolder::ScopedCurrentFolder(const std::wstring& wstrFolder)
+{
+    wchar_t wszBefore[MAX_PATH] = {0};
+    GetCurrentDirectoryW(MAX_PATH, wszBefore);
+    m_wstrBefore = wszBefore;
+    SetCurrentDirectoryW(wstrFolder.c_str());
+}
+
+ScopedCurrentFolder::~ScopedCurrentFolder()
+{
+    SetCurrentDirectoryW(m_wstrBefore.c_str());
+}
+
 TempFolder::TempFolder()
 {
     m_wstrPath = TempDirectory() + UniqueName(L"amblex_test_") + L"\\";

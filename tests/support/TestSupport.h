@@ -36,6 +36,26 @@ private:
 
 // Folder of the running test program, with a trailing backslash.
 std::wstring TestExeDirectory();
+
+// The component opens its skin (".\Themes\ConfAudioUI.dui" and ".skn")
+// relative to the current folder at the moment Amblex.dll loads, or, for a
+// program that links the component's code, when the program starts. The
+// build puts the skin into this folder below the programs ("skin\", with a
+// trailing backslash): a program that wants the skin stands there while the
+// DLL loads (ScopedCurrentFolder), or is started there (CTest's working
+// directory, for the programs that link the code).
+std::wstring AudioSkinFolder();
+// Makes a folder the current one for the object's life.
+class ScopedCurrentFolder {
+public:
+    explicit ScopedCurrentFolder(const std::wstring& wstrFolder);
+    ~ScopedCurrentFolder();
+    ScopedCurrentFolder(const ScopedCurrentFolder&) = delete;
+    ScopedCurrentFolder& operator=(const ScopedCurrentFolder&) = delete;
+
+private:
+    std::wstring m_wstrBefore;
+};
 // A new empty folder below the system's temporary folder, removed with its
 // files when the object dies.
 class TempFolder {

@@ -61,6 +61,34 @@ TEST(TraceLine, LineFromALambdaNamesTheEnclosingFunction)
     EXPECT_NE(std::string::npos, lines[0].strText.find(")... Caller::Method ==> failed 5"));
 }
 
+// One body serving twin operations writes under the name each twin gives,
+// in both forms, and only when the level asks for it.
+TEST(TraceLine, NamedLineCarriesTheOperationGiven)
+{
+    const char* const pszTwin = "Twin::OutputSide";
+    {
+        TraceCapture trace(3, 1);
+        TRACE_INF_AS(pszTwin, "Twin::OutputSide ==> count " << 2);
+        TRACE_ERR_AS("Twin::InputSide", "failed");
+        std::vector<TraceLine> lines = trace.Lines();
+        ASSERT_EQ(2u, lines.size());
+        EXPECT_EQ(2, lines[0].nLevel);
+        EXPECT_EQ(0u, lines[0].strText.find("[CLIENT::ConfCommon]Twin::OutputSide(")) << lines[0].strText;
+        EXPECT_EQ(1u, trace.WithMessage("Twin::OutputSide ==> count 2").size());
+        EXPECT_EQ(0, lines[1].nLevel);
+        EXPECT_EQ(0u, lines[1].strText.find("[CLIENT::ConfCommon]Twin::InputSide(")) << lines[1].strText;
+    }
+    {
+        TraceCapture trace(0, 0);
+        TRACE_INF_AS(pszTwin, "dropped");
+        TRACE_ERR_AS(pszTwin, "kept");
+        std::vector<TraceLine> lines = trace.Lines();
+        ASSERT_EQ(1u, lines.size());
+        EXPECT_EQ(0u, lines[0].strText.find("[TraceLineTest.cpp: ")) << lines[0].strText;
+        EXPECT_NE(std::string::npos, lines[0].strText.find("] [CLIENT::ConfCommon]Twin::OutputSide()... kept"));
+    }
+}
+
 TEST(TraceLine, SitesAboveTheTraceLevelWriteNothing)
 {
     TraceCapture trace(1, 1);

@@ -22,8 +22,12 @@ std::string QualifiedFunctionName(const char* pszPrettyFunction)
 
 void BeginTraceLine(MC_Text_Stream& stream, const char* pszFile, int nLine, const char* pszPrettyFunction)
 {
+    BeginNamedTraceLine(stream, pszFile, nLine, QualifiedFunctionName(pszPrettyFunction));
+}
+
+void BeginNamedTraceLine(MC_Text_Stream& stream, const char* pszFile, int nLine, const std::string& strFunction)
+{
     stream.set_phone_term(PHONE_TERM_CLIENT);
-    std::string strFunction = QualifiedFunctionName(pszPrettyFunction);
     if (mc_get_trace_file_line() != 0)
         stream << TRACE_MODULE << strFunction << "(" << nLine << ")... ";
     else

@@ -52,4 +52,13 @@ std::wstring HostExeDirectory()
     return wstrPath.substr(0, wstrPath.find_last_of(L"\\/") + 1);
 }
 
+std::wstring InBoxLanguageFolder(const std::wstring& wstrLanguageCode)
+{
+    const std::wstring wstrLanguages = HostExeDirectory() + L"language\\";
+    const std::wstring wstrFolder = wstrLanguages + wstrLanguageCode + L"\\";
+    CreateDirectoryW(wstrLanguages.c_str(), nullptr);
+    CreateDirectoryW(wstrFolder.c_str(), nullptr);
+    return GetFileAttributesW(wstrFolder.c_str()) == INVALID_FILE_ATTRIBUTES ? std::wstring() : wstrFolder;
+}
+
 } // namespace confhost

@@ -49,7 +49,12 @@ VAKO_SIM_API void __cdecl vako_sim_set_reported_count(int nType, int nCount);
 // System volume and current level of a device type.
 VAKO_SIM_API void __cdecl vako_sim_set_volume(int nType, uint32_t ulVolume);
 VAKO_SIM_API uint32_t __cdecl vako_sim_get_volume(int nType);
+// A fixed level; it stops a ramp of that type.
 VAKO_SIM_API void __cdecl vako_sim_set_level(int nType, uint32_t ulLevel);
+// A moving level of a type: the next query answers ulFrom, each one after it
+// ulStep more, and after the last value not above ulTo ulFrom again. Ignored
+// for a step of 0 or an empty range.
+VAKO_SIM_API void __cdecl vako_sim_ramp_level(int nType, uint32_t ulFrom, uint32_t ulTo, uint32_t ulStep);
 
 // ---- what the component called ----
 // The call log, one line per call: "<entry>(<arg>,<arg>,...)", arguments in
@@ -66,6 +71,8 @@ VAKO_SIM_API int __cdecl vako_sim_total_calls();
 // pConfHandle (0 for an entry that takes none). 1 when the entry takes a
 // conference handle, 0 when it takes none, -1 when there is no such call.
 VAKO_SIM_API int __cdecl vako_sim_get_call(int nIndex, char* pszLine, int nSize, uint32_t* pConfHandle);
+// The id of the thread that made call nIndex; 0 when there is no such call.
+VAKO_SIM_API uint32_t __cdecl vako_sim_get_call_thread(int nIndex);
 // The bytes of the last record handed to vako_conf_audio_setparam; returns
 // how many were copied (0 before any call).
 VAKO_SIM_API int __cdecl vako_sim_get_last_param(void* pBuffer, int nSize);

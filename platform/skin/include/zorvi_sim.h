@@ -144,8 +144,8 @@ struct ZorviSimTextFormat {
 
 extern "C" {
 // Forgets the log, the violations, the scripts, the diagnostics, a pending
-// selection and the exported bitmaps. Opened skins, created layouts and
-// images stay.
+// selection, the exported bitmaps and the controls left out. Opened skins,
+// created layouts and images stay.
 ZORVI_SIM_API void __cdecl zorvi_sim_reset();
 
 // The call log, one line per call:
@@ -218,4 +218,26 @@ ZORVI_SIM_API int __cdecl zorvi_sim_release_slider(const char* pszName, int nPos
 // A key pressed in the named control, or in the newest layout's own window
 // when pszName is null.
 ZORVI_SIM_API int __cdecl zorvi_sim_press_key(const char* pszName, int nVirtualKey);
+
+// The same actions only where a user could take them: -1 also when the
+// control's window, or one it lies in, is hidden or disabled, and for a
+// choice of an item the list does not have.
+ZORVI_SIM_API int __cdecl zorvi_sim_user_click(const char* pszName);
+ZORVI_SIM_API int __cdecl zorvi_sim_user_select(const char* pszName, int nIndex);
+// A key as the keyboard gives it: posted (not sent) to the window that has
+// the focus on the newest layout's thread when it lies in that layout, else
+// to the layout's own window, so that it passes the thread's message loop (a
+// modal dialog's among them). May be called from any thread; 0, or -1
+// without a layout window.
+ZORVI_SIM_API int __cdecl zorvi_sim_post_key(int nVirtualKey);
+
+// Layouts built from now on lack the named control and every control inside
+// it (UTF-8); a null name brings them all back, and so does a reset.
+ZORVI_SIM_API void __cdecl zorvi_sim_leave_out(const char* pszName);
+// Like zorvi_sim_script for some calls only: of the calls that the script
+// matches, the first nSkip answer as they would without it, the next nCalls
+// as scripted, and the later ones as without it again. A counted script is
+// forgotten with the others (reset, zorvi_sim_clear_scripts).
+ZORVI_SIM_API void __cdecl zorvi_sim_script_counted(const char* pszInterface, const char* pszObject, int nPosition,
+                                                    int nSkip, int nCalls, int nAnswer, int nValue);
 }

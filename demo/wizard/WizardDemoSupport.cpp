@@ -1,0 +1,124 @@
+#include "WizardDemoSupport.h"
+
+#include "vako_sim.h"
+#include "zorvi_sim.h"
+
+#include <cstdio>
+
+namespace demo {
+
+namespace {
+
+const uint32_t CONFERENCE = 1001;
+const char* const READY_TEXT = "1,1,4,0,20,16,8,0,0";
+
+bool WriteUtf16(const std::wstring& wstrPath, const std::wstring& wstrText)
+{
+    std::string strBytes("\xFF\xFE", 2);
+    for (wchar_t wch : wstrText) {
+        strBytes.push_back(static_cast<char>(wch & 0xFF));
+        strBytes.push_back(static_cast<char>((wch >> 8) & 0xFF));
+    }
+    HANDLE hFile = CreateFileW(wstrPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD dwWritten = 0;
+    const bool bWritten = WriteFile(hFile, strBytes.data(), static_cast<DWORD>(strBytes.size()), &dwWritten, nullptr) &&
+                          dwWritten == strBytes.size();
+    CloseHandle(hFile);
+    return bWritten;
+}
+
+const wchar_t WIZARD_TEXTS[] = L"[ConfAudioDUI_Text]\r\n"
+                               L"strSettingAudioTitle=Audio settings\r\n"
+                               L"strInputTitle=Microphone\r\n"
+                               L"strInputInfo =Choose the microphone you speak into.\r\n"
+                               L"strOutputTitle=Speaker\r\n"
+                               L"strOutputInfo =Choose the speaker you listen with.\r\n"
+                               L"strRemindInfo =The bars move while you speak and while the test sound plays.\r\n"
+                               L"strOK=OK\r\n"
+                               L"strCancel =Cancel\r\n"
+                               L"strTestOutput=Test\r\n";
+
+void PrintState(const char* pszName)
+{
+    ZorviSimCtrlState state = {};
+    if (zorvi_sim_get_state(pszName, &state) != 0)
+        return;
+    printf("    %-20s", pszName);
+    if (std::string(state.szClass) == "ComboBox") {
+        printf(" shows \"%s\", items:", state.szText);
+        for (int i = 0; i < state.nItemCount; ++i) {
+            char szItem[256] = {0};
+            zorvi_sim_get_item(pszName, i, szItem, sizeof(szItem), nullptr);
+            printf(" \"%s\"", szItem);
+        }
+    } else if (std::string(state.szClass) == "SliderBar") {
+        printf(" volume %d, level %d", state.nPos, state.nLevel);
+    } else {
+        printf(" \"%s\"", state.szText);
+    }
+    printf("\n");
+}
+
+} // namespace
+
+std::wstring SeedWizardFiles()
+{
+    const std::wstring wstrExe = confhost::HostExeDirectory();
+    WriteUtf16(wstrExe + L"config.ini", L"[Audio]\r\nMic_Device=USB Headset Microphone\r\nSpeaker_Device=Speakers\r\n");
+    WriteUtf16(confhost::InBoxLanguageFolder(L"zh-CN") + L"Audio.elp", WIZARD_TEXTS);
+    wchar_t wszTemp[MAX_PATH] = {0};
+    GetTempPathW(MAX_PATH, wszTemp);
+    const std::wstring wstrFolder = std::wstring(wszTemp) + L"AmblexWizardDemo_language\\";
+    CreateDirectoryW(wstrFolder.c_str(), nullptr);
+    WriteUtf16(wstrFolder + L"Audio.elp", WIZARD_TEXTS);
+    return wstrFolder;
+}
+
+void ScriptWizardSdk()
+{
+    vako_sim_reset();
+    const char* const pszMics[] = {"USB Headset Microphone", "Built-in Microphone"};
+    const uint32_t micIds[] = {11, 12};
+    const char* const pszSpeakers[] = {"Speakers", "USB Headset Earphones"};
+    const uint32_t speakerIds[] = {21, 22};
+    vako_sim_set_devices(0, 2, pszMics, micIds);
+    vako_sim_set_devices(1, 2, pszSpeakers, speakerIds);
+    vako_sim_set_volume(0, 70);
+    vako_sim_set_volume(1, 60);
+    // Within the sliders' range, so that the bars show them.
+    vako_sim_ramp_level(0, 8, 96, 11);
+    vako_sim_ramp_level(1, 5, 70, 13);
+}
+
+WizardHost::WizardHost(const std::wstring& wstrLanguageFolder) : m_Component(wstrLanguageFolder, m_Parent.Handle())
+{
+}
+
+void WizardHost::StartConference()
+{
+    m_Component.Attendee().m_Mgr.m_Native.m_nUserID = 7;
+    Send(6051, CONFERENCE);
+    vako_sim_fire_event(CONFERENCE, 2708, 4, 0, nullptr, 0);
+    Send(1031, reinterpret_cast<WPARAM>(READY_TEXT));
+    vako_sim_fire_event(CONFERENCE, 2712, 0, 0, nullptr, 0);
+}
+
+HWND ShownWizardDialog()
+{
+    ZorviSimCtrlState state = {};
+    if (zorvi_sim_get_state("cbxAudioOutput", &state) != 0 || state.hWnd == nullptr || state.nItemCount == 0)
+        return nullptr;
+    HWND hDialog = GetAncestor(state.hWnd, GA_ROOT);
+    return IsWindowVisible(hDialog) ? hDialog : nullptr;
+}
+
+void PrintWizardState()
+{
+    for (const char* pszName : {"stcTitle", "stcAudioInput", "cbxAudioInput", "slbAudioInput", "stcAudioOutput",
+                                "cbxAudioOutput", "slbAudioOutput", "btnTestAudioOutput", "btnEnter", "btnCancel"})
+        PrintState(pszName);
+}
+
+} // namespace demo
