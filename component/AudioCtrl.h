@@ -69,6 +69,7 @@ public:
     // Host command handlers and queries.
     void GetMicState(int* pnHasMic, int* pnMicUsable, bool* pbMuted, unsigned int nDataLen);
     void HasAudioDevice(int* pnHasDevice);
+    void OnAudioCmdIsAudioStarted(bool* pbStarted);
 
     // Conference switching and readiness.
     void OnComReadyCMD(const char* pAudioParam);
@@ -120,6 +121,7 @@ public:
 
     // Conference audio start and the audio parameters.
     void StartConfAudioSend();
+    void OnAudioCmdStopAudio();
     void StopConfAudioSend();
     void OnAudioCmdSetAudioParam();
     bool SetAudioParam();
@@ -139,6 +141,7 @@ public:
     void OnAudioCmdGetVolume(int* pnVolume, int nDeviceType);
     void OnAudioCmdRefreshMicStatus();
     void NoticeSpeakerStatus();
+    void OnAudioCmdOpenMic();
     bool OpenMic();
     bool OpenSpeaker();
 

@@ -16,6 +16,14 @@ void CAudioCtrl::StartConfAudioSend()
     NoticeMyStatusToUIWnd();
 }
 
+// The host's stop of a started conference audio: not started any more, even
+// when the channel does not disconnect.
+void CAudioCtrl::OnAudioCmdStopAudio()
+{
+    m_bConfAudioStarted = false;
+    StopConfAudioSend();
+}
+
 void CAudioCtrl::StopConfAudioSend()
 {
     TRACE_INF("CAudioCtrl::StopConfAudioSend ==> begin");

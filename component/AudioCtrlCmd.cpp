@@ -1,10 +1,12 @@
-// Dispatch of the host's commands to the controller, and the two queries
-// that the dispatch answers itself.
+// Dispatch of the host's commands to the controller, and the queries that
+// the dispatch answers itself.
 #include "AudioCmdDefs.h"
 #include "AudioCtrl.h"
 #include "ConfTrace.h"
 #include "MicState.h"
 
+// One row per command: its arguments decoded, the line the dispatch itself
+// writes, the condition the protocol puts on the command, and the handler.
 int CAudioCtrl::OnComCmd(unsigned int /*nSenderID*/, unsigned int nCmdID, WPARAM wParam, LPARAM lParam, void* pData,
                          unsigned int nDataLen)
 {
@@ -30,16 +32,15 @@ int CAudioCtrl::OnComCmd(unsigned int /*nSenderID*/, unsigned int nCmdID, WPARAM
         OnReconnectConf();
         break;
     case CONFMGR_CMD_ID_MEETING_MUTE:
-        if (lParam != 0) {
+        // A conference handle names a stored conference; 0, the active one.
+        if (lParam != 0)
             SetConfMute(wParam != 0, static_cast<unsigned int>(lParam));
-        } else {
+        else
             HandleMsgMuteAllInd(wParam != 0);
-        }
         break;
     case CONFMGR_CMD_ID_SHOW_AUDIO_WIZARD:
-        if (m_bAudioWizShown && m_pAudioWiz != nullptr) {
+        if (m_bAudioWizShown && m_pAudioWiz != nullptr)
             ShowWizardWindow(wParam != 0);
-        }
         break;
     case AUDIO_CMD_ID_ACTION_SPEAKER:
         OnActionSpeakerCmd(wParam != 0);
@@ -79,10 +80,8 @@ int CAudioCtrl::OnComCmd(unsigned int /*nSenderID*/, unsigned int nCmdID, WPARAM
         break;
     case AUDIO_CMD_ID_STOP_AUDIO:
         TRACE_INF("CAudioCtrl::OnComCmd ==> AUDIO_CMD_ID_STOP_AUDIO ");
-        if (m_bConfAudioStarted) {
-            m_bConfAudioStarted = false;
-            StopConfAudioSend();
-        }
+        if (m_bConfAudioStarted)
+            OnAudioCmdStopAudio();
         break;
     case AUDIO_CMD_ID_REQUEST_ASSISTANT:
         TRACE_INF("CAudioCtrl::OnComCmd ==> AUDIO_CMD_ID_REQUEST_ASSISTANT ");
@@ -97,36 +96,28 @@ int CAudioCtrl::OnComCmd(unsigned int /*nSenderID*/, unsigned int nCmdID, WPARAM
         BroadcastMicState();
         break;
     case AUDIO_CMD_ID_IS_AUDIO_STARTED:
-        // Answers only "started": the caller presets its flag.
-        if (m_bConfAudioStarted && wParam != 0) {
-            *reinterpret_cast<bool*>(wParam) = true;
-        }
+        OnAudioCmdIsAudioStarted(reinterpret_cast<bool*>(wParam));
         break;
     case AUDIO_CMD_ID_REFRESH_MIC_STATUS:
         OnAudioCmdRefreshMicStatus();
         break;
     case AUDIO_CMD_ID_OPEN_MIC:
-        if (OpenMic()) {
-            SendCmdToCom(CONF_COM_IID_ATTENDEE, ATTENDEE_CMD_ID_MIC_OPENED, 0, 0, nullptr, 0);
-        }
+        OnAudioCmdOpenMic();
         break;
     case AUDIO_CMD_ID_SEND_MIC_STATE_TO_USER:
         SendMicStateToUser(static_cast<unsigned int>(wParam));
         break;
     case ATTENDEE_CMD_ID_HOST_CHANGE:
-        if (savingMode) {
+        if (savingMode)
             OnHostChange(static_cast<unsigned int>(wParam), static_cast<unsigned int>(lParam));
-        }
         break;
     case ATTENDEE_CMD_ID_PRESENTER_CHANGE:
-        if (savingMode) {
+        if (savingMode)
             OnPresenterChange(static_cast<unsigned int>(wParam), static_cast<unsigned int>(lParam));
-        }
         break;
     case ATTENDEE_CMD_ID_USER_LEAVE:
-        if (m_bInPrivateChat && static_cast<unsigned int>(lParam) == m_nPrivateChatUserID) {
+        if (m_bInPrivateChat && static_cast<unsigned int>(lParam) == m_nPrivateChatUserID)
             LeavePrivateVoiceChat(false);
-        }
         break;
     case AUDIO_CMD_ID_SET_AUDIO_PARAM:
         OnAudioCmdSetAudioParam();
@@ -160,4 +151,11 @@ void CAudioCtrl::HasAudioDevice(int* pnHasDevice)
     }
     if (CountDevices(AUDIO_DEVICE_MIC) > 0 || CountDevices(AUDIO_DEVICE_SPEAKER) > 0)
         *pnHasDevice = 1;
+}
+
+// Answers only "started": the caller presets its flag.
+void CAudioCtrl::OnAudioCmdIsAudioStarted(bool* pbStarted)
+{
+    if (m_bConfAudioStarted && pbStarted != nullptr)
+        *pbStarted = true;
 }

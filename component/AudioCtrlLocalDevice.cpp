@@ -109,6 +109,13 @@ bool CAudioCtrl::TakeMicOpenWithdrawn()
     return bWithdrawn;
 }
 
+// The attendee component hears of it only when the SDK took the request.
+void CAudioCtrl::OnAudioCmdOpenMic()
+{
+    if (OpenMic())
+        SendCmdToCom(CONF_COM_IID_ATTENDEE, ATTENDEE_CMD_ID_MIC_OPENED, 0, 0, nullptr, 0);
+}
+
 void CAudioCtrl::OnActionSpeakerCmd(bool bClose)
 {
     if (bClose) {
