@@ -10,62 +10,14 @@
 
 #include <cstring>
 
+// The members start at their declared values; the controller becomes the
+// global one last, once it is whole.
 CAudioCtrl::CAudioCtrl()
 {
     TRACE_INF("CAudioCtrl::CAudioCtrl()");
     const ComInfo* pEntry = FindComInfo(CONF_COM_IID_AUDIO);
     if (pEntry != nullptr)
         m_ComInfo = *pEntry;
-
-    mix_method = 1;
-    m_CodecInfo = CodecInfo();
-    mic_status = 0;
-    audio_max_num = 0;
-    myUserID = 0;
-    m_nPrivateChatUserID = 0;
-    m_nMicVolume = 80;
-    m_nSpeakerVolume = 80;
-    micCurrentStatus = LOCAL_DEVICE_CLOSED;
-    speakerCurrentStatus = LOCAL_DEVICE_CLOSED;
-    m_bSpeakerWanted = false;
-    m_bMicMuted = false;
-    m_bOpenClearsMute = false;
-    confmute = false;
-    m_bInitialize = false;
-    m_bNegotiated = false;
-    bAudioParamSet = false;
-    m_bAudioWizShown = false;
-    m_bNeedSetDevice = false;
-    bZqComReady = false;
-    m_bConfAudioStarted = false;
-    m_bInPrivateChat = false;
-    m_bDeviceCountRead = false;
-    m_bMainMicPrivilege = true;
-    m_bMainSpeakerWanted = true;
-    m_bMainMute = false;
-    m_pIAttendeeMgr = nullptr;
-    m_pAudioWiz = nullptr;
-    ActiveconfHandle = 0;
-    m_nMicDeviceID = AUDIO_INVALID_DEVICE_ID;
-    m_nSpeakerDeviceID = AUDIO_INVALID_DEVICE_ID;
-    micprivilege = 0;
-    conf_type = 0;
-    m_pTextRes = nullptr;
-    operator_id = 0;
-    savingMode = false;
-    m_ulMicCount = 0;
-    m_ulSpeakerCount = 0;
-    bMicPoolCreated = false;
-    m_bMicClosedByMuteAll = false;
-    m_nMaxOpenMicCount = 0;
-    bSubConf = false;
-    m_bVorloMode = false;
-    m_nVorloLVC = 0;
-    m_nMicOpensPending = 0;
-    m_bMicOpenWithdrawn = false;
-    m_dwHomeThreadId = GetCurrentThreadId();
-    m_hHomeWnd = nullptr;
-
     CAudioCtrlEventGuard::Publish(this);
 }
 

@@ -178,54 +178,133 @@ public:
     // another thread asks it to close or delete the wizard.
     static constexpr DWORD HOME_THREAD_WAIT_MS = 3000;
 
+    // The controller's state, by concern. Each member says what it means and
+    // which thread writes it:
+    //   host: the host's calling thread, with its commands, and the
+    //         controller's home thread, where the view was made and the
+    //         wizard's window runs (one thread in ordinary use);
+    //   sdk:  the SDK's callback thread, inside an event;
+    //   both: either; no lock is taken unless one is named.
+    // The destructor writes on whichever thread deletes the controller.
+
+    // The SDK binding, built first (its construction loads the SDK) and
+    // destroyed last. Its conference handle is the active conference's
+    // (host); its last result is written by every call (both).
     CAudioSDK m_AudioSDK;
-    int mix_method;
-    CodecInfo m_CodecInfo;
-    int mic_status;
-    int audio_max_num;
-    unsigned int myUserID;
-    unsigned int m_nPrivateChatUserID;
-    int m_nMicVolume;
-    int m_nSpeakerVolume;
-    int micCurrentStatus;
-    int speakerCurrentStatus;
-    bool m_bSpeakerWanted;
-    bool m_bMicMuted;
-    bool m_bOpenClearsMute;
-    bool confmute;
-    bool m_bInitialize;
-    bool m_bNegotiated;
-    bool bAudioParamSet;
-    bool m_bAudioWizShown;
-    bool m_bNeedSetDevice;
-    bool bZqComReady;
-    bool m_bConfAudioStarted;
-    bool m_bInPrivateChat;
-    bool m_bDeviceCountRead;
-    bool m_bMainMicPrivilege;
-    bool m_bMainSpeakerWanted;
-    bool m_bMainMute;
-    IAttendeeMgr* m_pIAttendeeMgr;
-    CAudioWiz* m_pAudioWiz;
-    unsigned int ActiveconfHandle;
+
+    // The host link.
+    // The attendee component's manager, borrowed and never released. host
+    IAttendeeMgr* m_pIAttendeeMgr = nullptr;
+    // The component's language text file, owned. host
+    TextResource* m_pTextRes = nullptr;
+    // The local user's id, asked of the attendee manager at readiness. host
+    unsigned int myUserID = 0;
+
+    // The host's component-ready text, its nine numbers in order.
+    // 1: the mixing method. host
+    int mix_method = 1;
+    // 2: the microphone may be opened (non-zero). host
+    int mic_status = 0;
+    // 3: the maximum number of open microphones, given to the SDK. host
+    int audio_max_num = 0;
+    // 4: 0 starts conference audio at once. host
+    int conf_type = 0;
+    // 5 to 7: the conference's codec (frame length, sample rate, codec). host
+    CodecInfo m_CodecInfo = {};
+    // 8: saving mode, in which only the host speaks. host
+    bool savingMode = false;
+    // 9: a successful opening of the microphone clears its mute. host
+    bool m_bOpenClearsMute = false;
+
+    // The conference state: the active conference, and what is saved of
+    // every conference (the five flags of ConfAudioStatus).
+    // The active conference's handle; 0 when none. host
+    unsigned int ActiveconfHandle = 0;
+    // The active conference is a sub-conference. host
+    bool bSubConf = false;
+    // The saved status of every conference named so far, owned. host
+    std::map<unsigned int, ConfAudioStatus*> m_mapConfAudioStatus;
+    // The component-ready command came for the active conference. host
+    bool bZqComReady = false;
+    // Conference audio was asked for or started. host
+    bool m_bConfAudioStarted = false;
+    // The audio parameters were set for the active conference. host
+    bool bAudioParamSet = false;
+    // The devices were initialised in the active conference; a codec
+    // negotiation initialises them too. both
+    bool m_bInitialize = false;
+    // The first successful codec negotiation of the active conference was
+    // handled. both
+    bool m_bNegotiated = false;
+    // The meeting muted the active conference. host
+    bool confmute = false;
+    // The SDK reported the active conference's maximum number of open
+    // microphones: the microphone may open from now on. both
+    bool bMicPoolCreated = false;
+    // That maximum. sdk
+    int m_nMaxOpenMicCount = 0;
+    // Classroom mode, bit 6 of the conference flags. host
+    bool m_bVorloMode = false;
+    // Classroom mode's host setting "VorloLVC". host
+    int m_nVorloLVC = 0;
+
+    // The local microphone and speaker.
+    // The microphone: opened by the SDK's open result, closed when a close
+    // succeeds (LOCAL_DEVICE_CLOSED or LOCAL_DEVICE_OPENED). both
+    int micCurrentStatus = LOCAL_DEVICE_CLOSED;
+    // The speaker, as its last SDK call left it. both
+    int speakerCurrentStatus = LOCAL_DEVICE_CLOSED;
+    // The speaker should be open; true again at a switch or a stop. both
+    bool m_bSpeakerWanted = false;
+    // The main conference's memory of that wish. both
+    bool m_bMainSpeakerWanted = true;
+    // The volumes last set or read through the controller or its wizard. host
+    int m_nMicVolume = 80;
+    int m_nSpeakerVolume = 80;
+    // Who ordered the pending opening of the microphone: the local user, a
+    // remote one, or 0 for nobody to tell. both
+    unsigned int operator_id = 0;
+
+    // The chosen devices: names, SDK ids and the counts.
+    // The names, used only through their accessors, under m_DeviceNameLock.
+    // both
     std::wstring m_strMicDeviceName;
     std::wstring m_strSpeakerDeviceName;
-    unsigned int m_nMicDeviceID;
-    unsigned int m_nSpeakerDeviceID;
-    int micprivilege;
-    int conf_type;
-    TextResource* m_pTextRes;
-    unsigned int operator_id;
-    std::map<unsigned int, ConfAudioStatus*> m_mapConfAudioStatus;
-    bool savingMode;
-    unsigned int m_ulMicCount;
-    unsigned int m_ulSpeakerCount;
-    bool bMicPoolCreated;
-    bool m_bMicClosedByMuteAll;
-    int m_nMaxOpenMicCount;
-    bool bSubConf;
-    bool m_bVorloMode;
-    int m_nVorloLVC;
+    // The SDK ids; AUDIO_INVALID_DEVICE_ID until one is looked up. both
+    unsigned int m_nMicDeviceID = AUDIO_INVALID_DEVICE_ID;
+    unsigned int m_nSpeakerDeviceID = AUDIO_INVALID_DEVICE_ID;
+    // The device counts last read. both
+    unsigned int m_ulMicCount = 0;
+    unsigned int m_ulSpeakerCount = 0;
+    // The names and counts were read once; plug events wait for it. host
+    bool m_bDeviceCountRead = false;
+
+    // The microphone privilege and mute.
+    // The local user may open the microphone (1) or not (0); changed only
+    // through AssignMicPrivilege. both
+    int micprivilege = 0;
+    // The main conference's memory of the privilege. both
+    bool m_bMainMicPrivilege = true;
+    // The local microphone is muted. both
+    bool m_bMicMuted = false;
+    // The main conference's memory of the mute. host
+    bool m_bMainMute = false;
+    // The microphone was not open when the last meeting mute came. host
+    bool m_bMicClosedByMuteAll = false;
+
+    // The private voice chat.
+    // A chat is going on. both
+    bool m_bInPrivateChat = false;
+    // Its peer; 0 when none. both
+    unsigned int m_nPrivateChatUserID = 0;
+
+    // The set-up wizard.
+    // The current wizard, owned; made and deleted on the home thread. host
+    CAudioWiz* m_pAudioWiz = nullptr;
+    // The modeless wizard exists and is in use. host
+    bool m_bAudioWizShown = false;
+    // No device name was ever stored: the wizard is to be offered. host
+    bool m_bNeedSetDevice = false;
 
 private:
     // The home thread and its message-only window (AudioCtrlHome.cpp).
@@ -286,16 +365,20 @@ private:
     std::wstring GetFirstDeviceName(int nDeviceType);
     void ReadVolume(int* pnVolume, int nDeviceType, const wchar_t* pwszKey, int& nStoredVolume);
 
-    // The thread that made the view (until then the one that built the
-    // controller), and the message-only window made there.
-    DWORD m_dwHomeThreadId;
-    HWND m_hHomeWnd;
+    // The home thread (the one that made the view; until then the one that
+    // built the controller) and the message-only window made there. host
+    DWORD m_dwHomeThreadId = GetCurrentThreadId();
+    HWND m_hHomeWnd = nullptr;
 
+    // Guards the two device names only; never held across a call into the
+    // SDK or the host.
     mutable std::mutex m_DeviceNameLock;
-    // Open requests the SDK accepted whose result has not come, and whether
-    // the privilege was withdrawn while one was pending.
-    unsigned int m_nMicOpensPending;
-    bool m_bMicOpenWithdrawn;
+
+    // The local microphone's pending openings: the requests the SDK accepted
+    // whose result has not come, and whether the privilege was withdrawn
+    // while one was pending. both
+    unsigned int m_nMicOpensPending = 0;
+    bool m_bMicOpenWithdrawn = false;
 };
 
 // The one global controller; null when none lives.
