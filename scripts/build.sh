@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds everything into build/bin.
+# Configures and builds everything into the build folder's bin/.
 set -euo pipefail
-here=$(cd "$(dirname "$0")/.." && pwd)
-out=${AMBLEX_BUILD:-$here/build}
+source "$(dirname "$0")/folders.sh"
 cmake -S "$here" -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release -DAMBLEX_BIN_DIR="$out/bin" \
   -DCMAKE_TOOLCHAIN_FILE="$here/cmake/toolchain-i686-mingw.cmake" >/dev/null
 cmake --build "$out/cmake" -j"$(nproc)"

@@ -2,7 +2,7 @@
 # Installs what the build and the tests need on a Debian 12 machine and makes
 # the project's own Wine prefix. Safe to run again: it skips what is there.
 set -euo pipefail
-here=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/folders.sh"
 
 need=()
 command -v i686-w64-mingw32-g++-posix >/dev/null 2>&1 || need+=(g++-mingw-w64-i686)
@@ -18,7 +18,7 @@ if [ ${#need[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${need[@]}" >/dev/null
 fi
 
-export WINEPREFIX="$here/build/wineprefix" WINEARCH=win32 WINEDEBUG=-all
+export WINEPREFIX="$out/wineprefix" WINEARCH=win32 WINEDEBUG=-all
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$WINEPREFIX"
   wineboot -i >/dev/null 2>&1 || true

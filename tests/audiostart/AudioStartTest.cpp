@@ -299,8 +299,9 @@ TEST(OxaSettings, InvalidArgumentsAreRefused)
 // neither read nor written under its bare name (which names the Windows
 // folder's file): the defaults are used, with a level-1 line, and the
 // folders are empty but for the log folder's "trace".
-TEST(LongExecutablePath, DISABLED_DefaultsAreUsedWithoutConfaudioIni)
+TEST(LongExecutablePath, DefaultsAreUsedWithoutConfaudioIni)
 {
+    SKIP_UNLESS_TEST_COPY("audiostart_long_path_tests");
     ASSERT_TRUE(GetExeDirectory().empty()) << "not started from a long path";
     wchar_t wszWindows[MAX_PATH] = {0};
     GetWindowsDirectoryW(wszWindows, MAX_PATH);

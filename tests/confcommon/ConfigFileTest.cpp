@@ -469,8 +469,9 @@ TEST_F(ConfigFiles, NonAnsiDeviceNameSurvivesAUnicodeFile)
 // program in a folder whose path is too long to be read into the
 // executable-path buffer. A file at the root of the current drive, which a
 // path built from an empty executable folder would name, must not be taken.
-TEST(LongExecutablePath, DISABLED_NoConfigurationFileIsNamed)
+TEST(LongExecutablePath, NoConfigurationFileIsNamed)
 {
+    SKIP_UNLESS_TEST_COPY("confcommon_long_path_tests");
     ASSERT_EQ(L"", GetExeFilePath(260)) << "not started from a long path";
     TempFolder work;
     ASSERT_TRUE(SetCurrentDirectoryW(work.Path().c_str()));

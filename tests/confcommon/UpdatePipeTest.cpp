@@ -239,6 +239,8 @@ TEST(UpdatePipe, ServiceCanOnlyIdentifyTheClient)
     // Two plain clients: one with the platform's default level, one asking
     // for identification only.
     for (DWORD dwFlags : {DWORD(0), DWORD(SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION)}) {
+        // Counted before the write: the service may take the message at once.
+        const size_t nBefore = server.Messages().size();
         HANDLE hPipe = CreateFileW(update_service::PIPE_NAME, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                    dwFlags, nullptr);
         ASSERT_NE(INVALID_HANDLE_VALUE, hPipe);
@@ -246,7 +248,7 @@ TEST(UpdatePipe, ServiceCanOnlyIdentifyTheClient)
         DWORD dwWritten = 0;
         WriteFile(hPipe, &message, sizeof(message), &dwWritten, nullptr);
         CloseHandle(hPipe);
-        ASSERT_TRUE(server.WaitForMessages(server.Messages().size() + 1, 5000));
+        ASSERT_TRUE(server.WaitForMessages(nBefore + 1, 5000));
     }
     UpdatePipeMessage message = MessageWithText(L"Audio|Mic_Volume|80|");
     ASSERT_EQ(0, SendToTiskelUpdateFile(&message));

@@ -13,8 +13,8 @@ const char* const LOAD_FAILED = "CAudioSDK::InitComAPIInterface ==> Load vako_co
 const char* const LOAD_SUCCESS = "CAudioSDK::InitComAPIInterface ==> Load vako_conf_sdk.dll success! ";
 
 std::wstring SdkBesideExe() { return TestExeDirectory() + L"vako_conf_sdk.dll"; }
-// The build folder one level up holds the SDK.
-std::wstring SdkInBuildFolder() { return TestExeDirectory() + L"..\\vako_conf_sdk.dll"; }
+// The folder one level up holds the SDK.
+std::wstring SdkInParentFolder() { return TestExeDirectory() + L"..\\vako_conf_sdk.dll"; }
 
 template <typename T>
 T SimFunction(const char* pszName)
@@ -28,7 +28,7 @@ TEST(SdkAbsent, EachConstructionRetriesUntilTheDllIsCopiedIn)
 {
     DeleteFileW(SdkBesideExe().c_str());
     ASSERT_FALSE(FileExists(SdkBesideExe()));
-    ASSERT_TRUE(FileExists(SdkInBuildFolder()));
+    ASSERT_TRUE(FileExists(SdkInParentFolder()));
     // A copy in the current folder must not be taken: the SDK is loaded
     // from the executable's folder only.
     wchar_t wszOldCurrent[MAX_PATH] = {0};
@@ -76,7 +76,7 @@ TEST(SdkAbsent, EachConstructionRetriesUntilTheDllIsCopiedIn)
 
     // Copied in: the next construction loads it, for every binding.
     SetCurrentDirectoryW(wszOldCurrent);
-    ASSERT_TRUE(CopyFileW(SdkInBuildFolder().c_str(), SdkBesideExe().c_str(), FALSE));
+    ASSERT_TRUE(CopyFileW(SdkInParentFolder().c_str(), SdkBesideExe().c_str(), FALSE));
     trace.Clear();
     CAudioSDK third;
     EXPECT_EQ(1u, trace.Find(LOAD_SUCCESS).size()) << trace.Dump();

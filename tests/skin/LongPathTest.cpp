@@ -16,10 +16,14 @@ namespace {
 const char* const LAYOUT = "layout Pictures 0 0 100 100\n";
 const char* const SKIN = "picture ok \"ok.png\"\nimage imgOk ok 255 0 0 0 0 0 0 0 0 0\n";
 
+// Each case runs only in the copy of the program that the CTest test named
+// runs.
 class LongPathCache : public SkinTest {
 protected:
+    explicit LongPathCache(const char* pszCopy) : m_pszCopy(pszCopy) {}
     void SetUp() override
     {
+        SKIP_UNLESS_TEST_COPY(m_pszCopy);
         SkinTest::SetUp();
         ASSERT_TRUE(WritePatternPicture(m_folder.Path() + L"ok.png", 15, 9));
         ASSERT_NE(nullptr, OpenSkin(LAYOUT, SKIN));
@@ -36,14 +40,21 @@ protected:
         EXPECT_TRUE(LoggedCalls("DUIRes", 12).empty()) << LogText();
     }
 
+    const char* m_pszCopy;
     DUIImage* m_pImage = nullptr;
 };
 
-class LongExecutablePath : public LongPathCache {};
-class DeepExecutablePath : public LongPathCache {};
+class LongExecutablePath : public LongPathCache {
+protected:
+    LongExecutablePath() : LongPathCache("skin_long_path_tests") {}
+};
+class DeepExecutablePath : public LongPathCache {
+protected:
+    DeepExecutablePath() : LongPathCache("skin_deep_path_tests") {}
+};
 
 // Nothing relative to the current folder stands in for the executable's.
-TEST_F(LongExecutablePath, DISABLED_NoExecutableFolderMeansNoCache)
+TEST_F(LongExecutablePath, NoExecutableFolderMeansNoCache)
 {
     ASSERT_EQ(L"", GetExeFolder()) << "not started from a long path";
     TempFolder work;
@@ -62,7 +73,7 @@ TEST_F(LongExecutablePath, DISABLED_NoExecutableFolderMeansNoCache)
 // GetTempFileNameW takes a folder of at most MAX_PATH - 14 characters: a
 // cache path that fits but whose folder does not is refused with a line,
 // before anything is exported, and so is a file written there.
-TEST_F(DeepExecutablePath, DISABLED_CacheFoldersTooLongForTemporaryNamesAreRefused)
+TEST_F(DeepExecutablePath, CacheFoldersTooLongForTemporaryNamesAreRefused)
 {
     const std::wstring wstrCache = GetExeFolder() + L"image\\";
     const std::wstring wstrUnscaled = wstrCache + L"1.00\\";

@@ -81,7 +81,7 @@ ChildResult RunChild(const ChildSetting& setting)
     TraceCapture trace(3);
     long nExitCode = RunChildInSetting(
         setting, L"\"" + TestExeDirectory() + L"skin_scale_child.exe\" \"" + wstrResult + L"\"",
-        TestExeDirectory() + L"..\\skin\\");
+        AudioSkinFolder());
     result = ParseResult(ReadTextFile(wstrResult));
     result.dwExitCode = static_cast<DWORD>(nExitCode);
     result.trace = trace.Lines();

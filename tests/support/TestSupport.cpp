@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstring>
+
 namespace {
 
 std::wstring UniqueName(const wchar_t* pwszPrefix)
@@ -177,6 +179,13 @@ std::wstring TestExeDirectory()
 std::wstring AudioSkinFolder()
 {
     return TestExeDirectory() + L"skin\\";
+}
+
+bool RunsAsTestCopy(const char* pszTest)
+{
+    char szCopy[64] = {0};
+    DWORD dwLength = GetEnvironmentVariableA("AMBLEX_TEST_COPY", szCopy, sizeof(szCopy));
+    return dwLength > 0 && dwLength < sizeof(szCopy) && strcmp(szCopy, pszTest) == 0;
 }
 
 ScopedCurrentFolder::ScopedCurrentFolder(const std::wstring& wstrFolder)

@@ -45,6 +45,14 @@ std::wstring TestExeDirectory();
 // DLL loads (ScopedCurrentFolder), or is started there (CTest's working
 // directory, for the programs that link the code).
 std::wstring AudioSkinFolder();
+// Whether this process is the copy of its test program that the CTest test
+// of that name runs, from a folder of its own (AMBLEX_TEST_COPY).
+bool RunsAsTestCopy(const char* pszTest);
+// A case that only such a copy can run skips itself everywhere else.
+#define SKIP_UNLESS_TEST_COPY(pszTest)                                                                                 \
+    if (!RunsAsTestCopy(pszTest))                                                                                      \
+    GTEST_SKIP() << "run only by the test " << (pszTest) << ", from a copy of this program in a folder of its own"
+
 // Makes a folder the current one for the object's life.
 class ScopedCurrentFolder {
 public:
