@@ -24,7 +24,7 @@ IComMgr* AsComponentMgr(confhost::ComMgr& comMgr)
 struct LinkedController {
     LinkedController()
     {
-        comMgr.RegisterComponent(confhost::HOST_COM_IID_ATTENDEE, &attendee);
+        comMgr.RegisterComponent(confhost::CONF_COM_IID_ATTENDEE, &attendee);
         comMgr.OwnTextResourceMgr().SetLanguagePath(L"C:\\client\\language\\en-US\\");
         ComCreateInfo createInfo = {};
         createInfo.pIComMgr = AsComponentMgr(comMgr);
@@ -209,7 +209,7 @@ TEST(Controller, NoAttendeeManagerFailsTheView)
     confhost::ComMgr comMgr;
     confhost::AttendeeComponent attendee;
     attendee.m_bAnswersMgr = false;
-    comMgr.RegisterComponent(confhost::HOST_COM_IID_ATTENDEE, &attendee);
+    comMgr.RegisterComponent(confhost::CONF_COM_IID_ATTENDEE, &attendee);
     ComCreateInfo createInfo = {};
     createInfo.pIComMgr = AsComponentMgr(comMgr);
     CAudioCtrl ctrl;
@@ -299,11 +299,11 @@ TEST(Controller, TextResourceByLanguageIsBuiltBesideTheExecutableOnce)
     TraceCapture trace;
     ctrl.CreateTextResourceByLang(2052);
     ASSERT_NE(nullptr, ctrl.m_pTextRes);
-    EXPECT_EQ(TestExeDirectory() + L"language\\zh-CN\\Audio.elp", ctrl.m_pTextRes->GetPath());
+    EXPECT_EQ(support::ExeFolder() + L"language\\zh-CN\\Audio.elp", ctrl.m_pTextRes->GetPath());
     TextResource* pFirst = ctrl.m_pTextRes;
     ctrl.CreateTextResourceByLang(1033);
     EXPECT_EQ(pFirst, ctrl.m_pTextRes);
-    EXPECT_EQ(TestExeDirectory() + L"language\\zh-CN\\Audio.elp", ctrl.m_pTextRes->GetPath());
+    EXPECT_EQ(support::ExeFolder() + L"language\\zh-CN\\Audio.elp", ctrl.m_pTextRes->GetPath());
     EXPECT_TRUE(trace.Lines().empty()) << trace.Dump();
 }
 

@@ -64,7 +64,7 @@ class ConfigFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_wstrExeDir = TestExeDirectory();
+        m_wstrExeDir = support::ExeFolder();
         m_wstrExeFolder = WithoutTrailingBackslash(m_wstrExeDir);
         RemoveInstallationFiles();
         m_wstrAppData = EnvironmentValue(L"APPDATA", m_bAppDataDefined);

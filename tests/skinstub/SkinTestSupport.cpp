@@ -7,7 +7,7 @@
 
 std::wstring ShippedThemes()
 {
-    return TestExeDirectory() + L"skin\\Themes\\";
+    return support::ExeFolder() + L"skin\\Themes\\";
 }
 
 std::wstring TakeText(BSTR bstr, bool* pbNull)
