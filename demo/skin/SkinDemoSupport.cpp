@@ -26,14 +26,7 @@ std::wstring TempFile(const wchar_t* pwszName)
 
 support::WindowShape OwnerShape()
 {
-    support::WindowShape shape;
-    shape.x = 40;
-    shape.y = 40;
-    shape.nWidth = 200;
-    shape.nHeight = 100;
-    shape.pwszTitle = L"Audio settings";
-    shape.nBackground = COLOR_BTNFACE;
-    return shape;
+    return support::WindowShape(40, 40, 200, 100, L"Audio settings", WS_POPUP, COLOR_BTNFACE);
 }
 
 void PumpUntilIdle()
@@ -117,14 +110,8 @@ std::wstring CacheFolder()
 std::vector<std::wstring> PngFilesIn(const std::wstring& wstrFolder)
 {
     std::vector<std::wstring> files;
-    WIN32_FIND_DATAW data;
-    HANDLE hFind = FindFirstFileW((wstrFolder + L"*.png").c_str(), &data);
-    if (hFind == INVALID_HANDLE_VALUE)
-        return files;
-    do
-        files.push_back(wstrFolder + data.cFileName);
-    while (FindNextFileW(hFind, &data));
-    FindClose(hFind);
+    for (const std::wstring& wstrName : support::FilesIn(wstrFolder, L"*.png"))
+        files.push_back(wstrFolder + wstrName);
     return files;
 }
 

@@ -77,19 +77,11 @@ TEST_F(CommandDispatch, DispatchLinesAreWrittenByOnComCmd)
 // logged with the id and change nothing; the result is 0.
 TEST_F(CommandDispatch, UnlistedIdsAreLogged)
 {
-    const unsigned int ids[] = {AUDIO_CMD_ID_MIC_STATUS_CHANGED,
-                                AUDIO_CMD_ID_SPEAKER_STATUS,
-                                AUDIO_CMD_ID_MGWVA_NEGOTIATE_RESULT,
-                                AUDIO_CMD_ID_NEGOTIATE_RESULT,
-                                AUDIO_CMD_ID_NO_AUDIO_DEVICE,
-                                AUDIO_CMD_ID_MIC_CLOSED_BY_REMOTE,
-                                ATTENDEE_CMD_ID_GET_ATTENDEE_MGR,
-                                ATTENDEE_CMD_ID_MIC_OPENED,
-                                CONFMGR_CMD_ID_GET_CONFIG_VALUE,
-                                0,
-                                11023,
-                                99999,
-                                0xFFFFFFFFu};
+    const unsigned int ids[] = {AUDIO_CMD_ID_MIC_STATUS_CHANGED, AUDIO_CMD_ID_SPEAKER_STATUS,
+                                AUDIO_CMD_ID_MGWVA_NEGOTIATE_RESULT, AUDIO_CMD_ID_NEGOTIATE_RESULT,
+                                AUDIO_CMD_ID_NO_AUDIO_DEVICE, AUDIO_CMD_ID_MIC_CLOSED_BY_REMOTE,
+                                ATTENDEE_CMD_ID_GET_ATTENDEE_MGR, ATTENDEE_CMD_ID_MIC_OPENED,
+                                CONFMGR_CMD_ID_GET_CONFIG_VALUE, 0, 11023, 99999, 0xFFFFFFFFu};
     for (unsigned int nCmdID : ids) {
         SCOPED_TRACE(nCmdID);
         m_trace.Clear();

@@ -13,7 +13,7 @@ using namespace confhost;
 
 namespace {
 
-const int AUDIO_ID = 4;
+const int AUDIO_ID = static_cast<int>(CONF_COM_IID_AUDIO);
 
 // A creation record whose copied-only fields all carry recognisable values.
 ComCreateInfo MakeCreateInfo(IComMgr* pComMgr)
@@ -127,7 +127,7 @@ TEST_F(AmblexDll, CreatedControllerIsRecordedAndKeepsACopyOfTheRecord)
     EXPECT_EQ(static_cast<IComMgr*>(&m_ComMgr), pCopy->pIComMgr);
     EXPECT_EQ(72u, pCopy->nReserved72);
 
-    EXPECT_EQ(4u, pController->GetComID());
+    EXPECT_EQ(CONF_COM_IID_AUDIO, pController->GetComID());
     EXPECT_STREQ("Audio", pController->GetComInfo()->szComName);
     EXPECT_TRUE(pController->OnComEvent(7));
     EXPECT_TRUE(pController->OnComEventEx(7, 8));
@@ -135,7 +135,7 @@ TEST_F(AmblexDll, CreatedControllerIsRecordedAndKeepsACopyOfTheRecord)
     // The attendee manager is asked for once, by the component's own id.
     std::vector<HostCommand> asked = m_ComMgr.CommandsTo(CONF_COM_IID_ATTENDEE, ATTENDEE_CMD_ID_GET_ATTENDEE_MGR);
     ASSERT_EQ(1u, asked.size());
-    EXPECT_EQ(4u, asked[0].nSenderID);
+    EXPECT_EQ(CONF_COM_IID_AUDIO, asked[0].nSenderID);
     EXPECT_EQ(0u, asked[0].wParam);
     EXPECT_EQ(0, asked[0].lParam);
     EXPECT_EQ(4u, asked[0].nDataLen);

@@ -2,6 +2,7 @@
 
 #include "HostWindow.h"
 #include "LongRunGuard.h"
+#include "SupportTiming.h"
 #include "vako_sim.h"
 
 #include <windows.h>
@@ -138,20 +139,20 @@ public:
     {
         Rendezvous& meeting = *static_cast<Rendezvous*>(pContext);
         if (nAfter != 0) {
-            meeting.m_nEventEnd = Now();
+            meeting.m_nEventEnd = support::Stopwatch::Now();
             return;
         }
         meeting.Arrive(meeting.m_nEventLeadUs < 0 ? -meeting.m_nEventLeadUs : 0);
-        meeting.m_nEventStart = Now();
+        meeting.m_nEventStart = support::Stopwatch::Now();
     }
     // The host's side, on the run's thread.
     template <typename Call>
     void HostCall(Call call)
     {
         Arrive(m_nEventLeadUs > 0 ? m_nEventLeadUs : 0);
-        m_nHostStart = Now();
+        m_nHostStart = support::Stopwatch::Now();
         call();
-        m_nHostEnd = Now();
+        m_nHostEnd = support::Stopwatch::Now();
     }
     bool Met() const { return m_bMet; }
     bool EventEnteredFirst() const { return m_nEventStart < m_nHostStart; }
@@ -159,26 +160,18 @@ public:
     bool Overlapped() const { return m_bMet && m_nHostStart <= m_nEventEnd && m_nEventStart <= m_nHostEnd; }
 
 private:
-    static long long Now()
-    {
-        LARGE_INTEGER now;
-        QueryPerformanceCounter(&now);
-        return now.QuadPart;
-    }
     // Waits for the other side (not for ever: a side that never comes is a
     // step that met nothing), then nDelayUs more.
     void Arrive(int nDelayUs)
     {
-        LARGE_INTEGER frequency;
-        QueryPerformanceFrequency(&frequency);
         ++m_nArrived;
-        const long long nGiveUp = Now() + frequency.QuadPart * MEETING_TIME_LIMIT_MS / 1000;
-        while (m_nArrived < 2 && Now() < nGiveUp)
+        const support::Stopwatch waiting;
+        while (m_nArrived < 2 && waiting.Milliseconds() < MEETING_TIME_LIMIT_MS)
             ;
         if (m_nArrived == 2)
             m_bMet = true;
-        const long long nGo = Now() + frequency.QuadPart * nDelayUs / 1000000;
-        while (Now() < nGo)
+        const support::Stopwatch delay;
+        while (delay.Microseconds() < nDelayUs)
             ;
     }
 

@@ -17,8 +17,6 @@ using namespace confhost;
 
 namespace {
 
-const unsigned int AUDIO = 4;
-
 class HostStandIn : public ::testing::Test {
 protected:
     void SetUp() override { m_ComMgr.RegisterComponent(CONF_COM_IID_CONFMGR, &m_ConfMgr); }
@@ -26,7 +24,7 @@ protected:
     int Send(unsigned int nCmdID, WPARAM wParam, LPARAM lParam = 0, void* pData = nullptr,
              unsigned int nDataLen = 0)
     {
-        return m_ComMgr.SendComCmd(AUDIO, CONF_COM_IID_CONFMGR, nCmdID, wParam, lParam, pData, nDataLen);
+        return m_ComMgr.SendComCmd(CONF_COM_IID_AUDIO, CONF_COM_IID_CONFMGR, nCmdID, wParam, lParam, pData, nDataLen);
     }
     HostCommand Last() const { return m_ComMgr.CommandsSnapshot().back(); }
 
@@ -38,13 +36,14 @@ TEST_F(HostStandIn, TwoThreadsSendingAtOnceAreAllLogged)
 {
     const int COUNT = 400;
     std::atomic<int> nAnswered(0);
-    m_ComMgr.SetAnswer(CONF_COM_IID_CONFMGR, 11010, [&nAnswered](const HostCommand&) { return ++nAnswered; });
+    m_ComMgr.SetAnswer(CONF_COM_IID_CONFMGR, AUDIO_CMD_ID_MIC_STATUS_CHANGED,
+                       [&nAnswered](const HostCommand&) { return ++nAnswered; });
     auto sender = [this](unsigned int nCmdID) {
         for (int i = 0; i < COUNT; ++i)
             Send(nCmdID, i);
     };
-    std::thread first(sender, 11011u);
-    std::thread second(sender, 11010u);
+    std::thread first(sender, AUDIO_CMD_ID_SPEAKER_STATUS);
+    std::thread second(sender, AUDIO_CMD_ID_MIC_STATUS_CHANGED);
     first.join();
     second.join();
 
@@ -57,7 +56,8 @@ TEST_F(HostStandIn, TwoThreadsSendingAtOnceAreAllLogged)
     }
     EXPECT_EQ(2u * COUNT, seqs.size());
     EXPECT_EQ(2u, threads.size());
-    EXPECT_EQ(static_cast<size_t>(COUNT), m_ComMgr.CommandsTo(CONF_COM_IID_CONFMGR, 11011).size());
+    EXPECT_EQ(static_cast<size_t>(COUNT),
+              m_ComMgr.CommandsTo(CONF_COM_IID_CONFMGR, AUDIO_CMD_ID_SPEAKER_STATUS).size());
     EXPECT_EQ(COUNT, nAnswered.load());
 }
 
@@ -77,7 +77,7 @@ TEST_F(HostStandIn, RecordsArePreservedAfterTheCall)
 
     for (unsigned int nCmdID : {AUDIO_CMD_ID_NEGOTIATE_RESULT, AUDIO_CMD_ID_MGWVA_NEGOTIATE_RESULT}) {
         HostNegotiateResult result = {1, 2, 515, 0};
-        m_ComMgr.SendComCmd(AUDIO, 0x200000, nCmdID, reinterpret_cast<WPARAM>(&result), 0, nullptr, 0);
+        m_ComMgr.SendComCmd(CONF_COM_IID_AUDIO, CONF_COM_IID_PHONE, nCmdID, reinterpret_cast<WPARAM>(&result), 0, nullptr, 0);
         result = {9, 9, 9, 9};
         HostNegotiateResult copy = Last().NegotiateResult();
         EXPECT_EQ(1u, copy.nResult);
@@ -102,7 +102,7 @@ TEST_F(HostStandIn, RecordsArePreservedAfterTheCall)
 // A controller that only counts the commands it is given.
 class CountingController : public ComponentView {
 public:
-    unsigned int GetComID() override { return AUDIO; }
+    unsigned int GetComID() override { return CONF_COM_IID_AUDIO; }
     ComInfo* GetComInfo() override { return nullptr; }
     bool OnComEvent(unsigned int) override { return true; }
     bool OnComEventEx(unsigned int, unsigned int) override { return true; }
@@ -119,19 +119,19 @@ public:
 TEST_F(HostStandIn, CommandsToAControllerAreNotReadAsRecords)
 {
     CountingController controller;
-    m_ComMgr.RegisterController(AUDIO, &controller);
+    m_ComMgr.RegisterController(CONF_COM_IID_AUDIO, &controller);
     const unsigned int ids[] = {CONFMGR_CMD_ID_GET_CONFIG_VALUE,   CONFMGR_CMD_ID_USER_AUDIO_STATUS,
                                 AUDIO_CMD_ID_NEGOTIATE_RESULT,     AUDIO_CMD_ID_MGWVA_NEGOTIATE_RESULT,
                                 CONFMGR_CMD_ID_GET_PRE_VOICE_TYPE, CONFMGR_CMD_ID_GET_CONF_FLAGS,
                                 CONFMGR_CMD_ID_SHOW_TIPS,          CONFMGR_CMD_ID_GET_AUDIO_PARAM_TEXT};
     for (unsigned int nCmdID : ids) {
-        int nResult = m_ComMgr.SendComCmd(0x10000, AUDIO, nCmdID, 1, 1, nullptr, 4);
+        int nResult = m_ComMgr.SendComCmd(CONF_COM_IID_CONFMGR, CONF_COM_IID_AUDIO, nCmdID, 1, 1, nullptr, 4);
         EXPECT_EQ(controller.m_nCommands, nResult) << nCmdID;
         EXPECT_TRUE(Last().vecRecord.empty()) << nCmdID;
         EXPECT_TRUE(Last().wstrText.empty()) << nCmdID;
     }
     EXPECT_EQ(8, controller.m_nCommands);
-    m_ComMgr.Unregister(AUDIO);
+    m_ComMgr.Unregister(CONF_COM_IID_AUDIO);
 }
 
 TEST_F(HostStandIn, QueriesAreAnsweredOnlyWithTheValuesGiven)
@@ -193,10 +193,10 @@ TEST_F(HostStandIn, CommandsCarryTheStampOfTheirArrival)
 {
     unsigned long nClock = 40;
     m_ComMgr.SetStampSource([&nClock] { return nClock++; });
-    Send(11010, 0);
-    Send(11010, 0);
+    Send(AUDIO_CMD_ID_MIC_STATUS_CHANGED, 0);
+    Send(AUDIO_CMD_ID_MIC_STATUS_CHANGED, 0);
     m_ComMgr.SetStampSource(nullptr);
-    Send(11010, 0);
+    Send(AUDIO_CMD_ID_MIC_STATUS_CHANGED, 0);
     std::vector<HostCommand> commands = m_ComMgr.CommandsSnapshot();
     ASSERT_EQ(3u, commands.size());
     EXPECT_EQ(40u, commands[0].nStamp);

@@ -26,18 +26,9 @@ public:
     operator std::string() const { return Text(); }
 
 private:
-    enum Position {
-        MIX_METHOD,
-        MIC_STATUS,
-        MAX_OPEN_MICS,
-        CONF_TYPE,
-        FRAME_LEN,
-        SAMPLE_RATE,
-        CODEC,
-        SAVING_MODE,
-        OPEN_CLEARS_MUTE,
-        FIELD_COUNT
-    };
+    // The fields in the order of the text.
+    enum Position { MIX_METHOD, MIC_STATUS, MAX_OPEN_MICS, CONF_TYPE, FRAME_LEN, SAMPLE_RATE, CODEC, SAVING_MODE,
+                    OPEN_CLEARS_MUTE, FIELD_COUNT };
     ReadyText& Field(Position position, int nValue)
     {
         m_nFields[position] = nValue;

@@ -2,23 +2,9 @@
 
 namespace confhost {
 
-namespace {
-
-support::WindowShape ParentShape()
-{
-    support::WindowShape shape;
-    shape.x = 80;
-    shape.y = 60;
-    shape.nWidth = 900;
-    shape.nHeight = 700;
-    shape.pwszTitle = L"Conference";
-    shape.dwStyle = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
-    shape.nBackground = COLOR_APPWORKSPACE;
-    return shape;
-}
-
-} // namespace
-
-HostParentWindow::HostParentWindow() : support::OwnerWindow(ParentShape()) {}
+HostParentWindow::HostParentWindow()
+    : support::OwnerWindow(
+          support::WindowShape(80, 60, 900, 700, L"Conference", WS_OVERLAPPEDWINDOW | WS_VISIBLE, COLOR_APPWORKSPACE))
+{}
 
 } // namespace confhost

@@ -9,13 +9,22 @@ namespace support {
 
 // Where a window stands and how it looks.
 struct WindowShape {
+    // A frameless window, hidden until shown, at the screen's corner.
+    explicit WindowShape(int nWidthIn = 320, int nHeightIn = 200) : nWidth(nWidthIn), nHeight(nHeightIn) {}
+    WindowShape(int xIn, int yIn, int nWidthIn, int nHeightIn, const wchar_t* pwszTitleIn, DWORD dwStyleIn,
+                int nBackgroundIn)
+        : x(xIn), y(yIn), nWidth(nWidthIn), nHeight(nHeightIn), pwszTitle(pwszTitleIn), dwStyle(dwStyleIn),
+          nBackground(nBackgroundIn)
+    {
+    }
+
     int x = 0;
     int y = 0;
-    int nWidth = 320;
-    int nHeight = 200;
+    int nWidth;
+    int nHeight;
     const wchar_t* pwszTitle = L"owner";
-    DWORD dwStyle = WS_POPUP; // frameless and hidden until shown
-    int nBackground = -1;     // a COLOR_ index the window is filled with; -1: not filled
+    DWORD dwStyle = WS_POPUP;
+    int nBackground = -1; // a COLOR_ index the window is filled with; -1: not filled
 };
 
 // Destroyed with the object, on its own thread.

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 namespace support {
 
 std::wstring ExePath()
@@ -40,24 +42,50 @@ bool WriteUtf16File(const std::wstring& wstrPath, const std::wstring& wstrText)
     return WriteTextFile(wstrPath, strBytes);
 }
 
-std::string ReadTextFile(const std::wstring& wstrPath)
+bool ReadWholeFile(const std::wstring& wstrPath, std::string& strBytes)
 {
     HANDLE h = CreateFileW(wstrPath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
-        return std::string();
-    std::string str;
+        return false;
+    strBytes.clear();
     char buf[4096];
     DWORD dwRead = 0;
     while (ReadFile(h, buf, sizeof(buf), &dwRead, nullptr) && dwRead > 0)
-        str.append(buf, dwRead);
+        strBytes.append(buf, dwRead);
     CloseHandle(h);
-    return str;
+    return true;
+}
+
+std::string ReadTextFile(const std::wstring& wstrPath)
+{
+    std::string strBytes;
+    ReadWholeFile(wstrPath, strBytes);
+    return strBytes;
 }
 
 bool FileExists(const std::wstring& wstrPath)
 {
     return GetFileAttributesW(wstrPath.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::vector<std::wstring> FilesIn(const std::wstring& wstrFolder, const wchar_t* pwszPattern)
+{
+    std::wstring wstrDir = wstrFolder;
+    if (!wstrDir.empty() && wstrDir.back() != L'\\')
+        wstrDir += L'\\';
+    std::vector<std::wstring> vecNames;
+    WIN32_FIND_DATAW fd;
+    HANDLE hFind = FindFirstFileW((wstrDir + pwszPattern).c_str(), &fd);
+    if (hFind == INVALID_HANDLE_VALUE)
+        return vecNames;
+    do {
+        if ((fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            vecNames.push_back(fd.cFileName);
+    } while (FindNextFileW(hFind, &fd));
+    FindClose(hFind);
+    std::sort(vecNames.begin(), vecNames.end());
+    return vecNames;
 }
 
 void RemoveTree(const std::wstring& wstrFolder)
