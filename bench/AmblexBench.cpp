@@ -1,11 +1,9 @@
 // Benchmark: Amblex.dll loaded through the host stand-in against the
 // simulated SDK, each figure timed beside the bare platform work it stands
 // for, at trace level 0. Prints medians of several rounds and the ratios.
-#include "AmblexLoader.h"
 #include "BenchFigures.h"
-#include "HostAttendee.h"
-#include "HostComMgr.h"
-#include "HostConfMgr.h"
+#include "LoadedHarness.h"
+#include "SupportFiles.h"
 #include "vako_sim.h"
 
 #include <windows.h>
@@ -16,7 +14,8 @@
 
 namespace {
 
-const unsigned int AUDIO_ID = 4;
+using namespace confhost;
+
 const uint32_t CONFERENCE = 1001;
 const uint32_t BARE_CONFERENCE = 999;
 const int ROUNDS = 7;
@@ -36,30 +35,17 @@ std::wstring ExpandedAppData()
     return wszAppData;
 }
 
-bool WriteBytes(const std::wstring& wstrPath, const void* pBytes, size_t nSize)
-{
-    FILE* pFile = _wfopen(wstrPath.c_str(), L"wb");
-    if (pFile == nullptr)
-        return false;
-    bool bWritten = fwrite(pBytes, 1, nSize, pFile) == nSize;
-    fclose(pFile);
-    return bWritten;
-}
-
 // An installation as a client has it: the OEM file beside the program names
 // a configuration folder under %appdata%, holding a Unicode "config.ini".
 struct BenchInstallation {
     BenchInstallation()
     {
-        const std::wstring wstrExeDir = confhost::HostExeDirectory();
-        wstrOemPath = wstrExeDir + L"oemc.ini";
-        const char szOem[] = "[loginfo]\r\nconfig_file_directory=%appdata%\\AmblexBench\r\n";
-        WriteBytes(wstrOemPath, szOem, sizeof(szOem) - 1);
+        wstrOemPath = support::ExeFolder() + L"oemc.ini";
+        support::WriteTextFile(wstrOemPath, "[loginfo]\r\nconfig_file_directory=%appdata%\\AmblexBench\r\n");
         wstrConfigDir = ExpandedAppData() + L"\\AmblexBench";
         CreateDirectoryW(wstrConfigDir.c_str(), nullptr);
         wstrConfigPath = wstrConfigDir + L"\\config.ini";
-        const wchar_t wszConfig[] = L"\xFEFF[Audio]\r\nMic_Volume=50\r\n";
-        WriteBytes(wstrConfigPath, wszConfig, sizeof(wszConfig) - sizeof(wchar_t));
+        support::WriteUtf16File(wstrConfigPath, L"[Audio]\r\nMic_Volume=50\r\n");
     }
     ~BenchInstallation()
     {
@@ -78,10 +64,7 @@ struct BenchInstallation {
 // existence tests of the folder and the file.
 std::wstring ResolveConfigFileDirectly()
 {
-    wchar_t wszExe[MAX_PATH] = {0};
-    GetModuleFileNameW(nullptr, wszExe, MAX_PATH);
-    std::wstring wstrExe = wszExe;
-    const std::wstring wstrOem = wstrExe.substr(0, wstrExe.rfind(L'\\') + 1) + L"oemc.ini";
+    const std::wstring wstrOem = support::ExeFolder() + L"oemc.ini";
     wchar_t wszValue[128] = {0};
     GetPrivateProfileStringW(L"loginfo", L"config_file_directory", L"", wszValue, 127, wstrOem.c_str());
     wchar_t wszAppData[260] = {0};
@@ -102,19 +85,10 @@ public:
         const char* const apszMics[] = {"Bench Microphone"};
         const uint32_t aIds[] = {101};
         vako_sim_set_devices(0, 1, apszMics, aIds);
-        if (!m_Library.Load(confhost::HostExeDirectory() + L"Amblex.dll"))
+        m_Host.m_ConfMgr.AnswerConfFlags(0);
+        if (!m_Host.Create())
             return false;
-        m_ComMgr.RegisterComponent(confhost::HOST_COM_IID_ATTENDEE, &m_Attendee);
-        m_ComMgr.RegisterComponent(confhost::HOST_COM_IID_CONFMGR, &m_ConfMgr);
-        m_ConfMgr.AnswerConfFlags(0);
-        m_CreateInfo.pIComMgr = &m_ComMgr;
-        m_pController = m_Library.CreateComponentInstance(AUDIO_ID, &m_CreateInfo);
-        if (m_pController == nullptr)
-            return false;
-        m_ComMgr.RegisterController(AUDIO_ID, m_pController);
-        Send(6051, CONFERENCE);
-        static char s_szReady[] = "1,1,4,1,20,16,8,0,0";
-        Send(1031, reinterpret_cast<WPARAM>(s_szReady));
+        m_Host.Join(CONFERENCE, ReadyText().ConfType(1));
 
         HMODULE hSdk = GetModuleHandleW(L"vako_conf_sdk.dll");
         m_pfnSetMicVolume = reinterpret_cast<PFN_SetVolume>(
@@ -123,31 +97,20 @@ public:
             reinterpret_cast<void*>(GetProcAddress(hSdk, "vako_conf_reg_component_callback")));
         if (m_pfnSetMicVolume == nullptr || pfnRegister == nullptr)
             return false;
-        pfnRegister(BARE_CONFERENCE, AUDIO_ID, BareCallback);
+        pfnRegister(BARE_CONFERENCE, CONF_COM_IID_AUDIO, BareCallback);
         // The first report opens the pool; the ones timed are only logged.
-        vako_sim_fire_event(CONFERENCE, 2708, 4, 0, nullptr, 0);
+        m_Host.Fire(CONFERENCE, COMPT_MSG_AUDIO_ON_AUDIO_MAX_OPEN_DEVICE, 4);
         return true;
     }
 
-    void Stop()
-    {
-        m_ComMgr.Unregister(AUDIO_ID);
-        if (m_pController != nullptr)
-            m_Library.DeleteComponentInstance(m_pController);
-        m_pController = nullptr;
-    }
-
-    void Send(unsigned int nCmdID, WPARAM wParam = 0, LPARAM lParam = 0)
-    {
-        m_ComMgr.SendComCmd(confhost::HOST_COM_IID_CONFMGR, AUDIO_ID, nCmdID, wParam, lParam, nullptr, 0);
-    }
+    void Stop() { m_Host.Delete(); }
 
     // The volume changes at every call, so that the component never skips it.
     static int Volume(int nIteration) { return 40 + nIteration % 2; }
 
     BenchFigure VolumeCommand()
     {
-        return MeasureBeside([this](int i) { Send(11005, Volume(i), 0); },
+        return MeasureBeside([this](int i) { m_Host.Send(AUDIO_CMD_ID_SET_VOLUME, Volume(i), 0); },
                              [this](int i) {
                                  const std::wstring wstrPath = ResolveConfigFileDirectly();
                                  m_pfnSetMicVolume(CONFERENCE, Volume(i));
@@ -161,29 +124,24 @@ public:
     BenchFigure DeviceQuery()
     {
         int nVolume = 0;
-        return MeasureBeside([this, &nVolume](int) { Send(11006, reinterpret_cast<WPARAM>(&nVolume), 0); },
-                             [&nVolume](int) {
-                                 const std::wstring wstrPath = ResolveConfigFileDirectly();
-                                 nVolume = static_cast<int>(
-                                     GetPrivateProfileIntW(L"Audio", L"Mic_Volume", -1, wstrPath.c_str()));
-                             },
-                             500, ROUNDS);
+        return MeasureBeside(
+            [this, &nVolume](int) { m_Host.Send(AUDIO_CMD_ID_GET_VOLUME, reinterpret_cast<WPARAM>(&nVolume), 0); },
+            [&nVolume](int) {
+                const std::wstring wstrPath = ResolveConfigFileDirectly();
+                nVolume = static_cast<int>(GetPrivateProfileIntW(L"Audio", L"Mic_Volume", -1, wstrPath.c_str()));
+            },
+            500, ROUNDS);
     }
 
     BenchFigure ActiveConferenceEvent()
     {
-        return MeasureBeside([](int) { vako_sim_fire_event(CONFERENCE, 2708, 4, 0, nullptr, 0); },
-                             [](int) { vako_sim_fire_event(BARE_CONFERENCE, 2708, 4, 0, nullptr, 0); }, 20000,
-                             ROUNDS);
+        return MeasureBeside([this](int) { m_Host.Fire(CONFERENCE, COMPT_MSG_AUDIO_ON_AUDIO_MAX_OPEN_DEVICE, 4); },
+                             [this](int) { m_Host.Fire(BARE_CONFERENCE, COMPT_MSG_AUDIO_ON_AUDIO_MAX_OPEN_DEVICE, 4); },
+                             20000, ROUNDS);
     }
 
 private:
-    confhost::ComponentLibrary m_Library;
-    confhost::ComMgr m_ComMgr;
-    confhost::AttendeeComponent m_Attendee;
-    confhost::ConfMgrComponent m_ConfMgr;
-    confhost::ComCreateInfo m_CreateInfo = {};
-    confhost::ComponentView* m_pController = nullptr;
+    LoadedHarness m_Host{std::wstring(), nullptr, ComponentHarness::CREATE_LATER};
     PFN_SetVolume m_pfnSetMicVolume = nullptr;
 };
 
@@ -216,9 +174,9 @@ int main()
         return 1;
     }
     printf("Amblex benchmark: medians of %d rounds per figure, trace level 0\n", ROUNDS);
-    PrintRatio("volume command 11005 / SDK call + write", bench.VolumeCommand());
-    PrintRatio("device query 11006 / profile reads", bench.DeviceQuery());
-    PrintOwnCost("SDK event 2708 of the active conference", bench.ActiveConferenceEvent());
+    PrintRatio("volume command / SDK call + write", bench.VolumeCommand());
+    PrintRatio("device query / profile reads", bench.DeviceQuery());
+    PrintOwnCost("SDK event of the active conference", bench.ActiveConferenceEvent());
     bench.Stop();
     return 0;
 }

@@ -1,27 +1,17 @@
 #include "BenchFigures.h"
 
-#include <windows.h>
+#include "SupportTiming.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {
 
 double MicrosPerOperation(const std::function<void(int)>& work, int nIterations)
 {
-    LARGE_INTEGER frequency, start, end;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&start);
+    const support::Stopwatch stopwatch;
     for (int i = 0; i < nIterations; ++i)
         work(i);
-    QueryPerformanceCounter(&end);
-    return (end.QuadPart - start.QuadPart) * 1e6 / frequency.QuadPart / nIterations;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return stopwatch.Microseconds() / nIterations;
 }
 
 } // namespace
@@ -35,5 +25,5 @@ BenchFigure MeasureBeside(const std::function<void(int)>& component, const std::
         vecComponent.push_back(MicrosPerOperation(component, nIterations));
         vecBare.push_back(MicrosPerOperation(bare, nIterations));
     }
-    return {Median(vecComponent), Median(vecBare)};
+    return {support::Median(vecComponent), support::Median(vecBare)};
 }

@@ -4,15 +4,14 @@
 // deletes it, printing the SDK calls and the component's commands step by
 // step; then prints the configuration file, "confaudio.ini", the messages
 // the update service received and the trace lines the component wrote.
-#include "AmblexLoader.h"
 #include "DemoConference.h"
 #include "DemoConfig.h"
 #include "DemoFiles.h"
 #include "DemoHostCommands.h"
 #include "DemoSdk.h"
 #include "DemoUpdateService.h"
-#include "HostAttendee.h"
-#include "HostComMgr.h"
+#include "LoadedHarness.h"
+#include "SupportFiles.h"
 
 #include <objidl.h>
 #include <gdiplus.h>
@@ -20,8 +19,6 @@
 #include <string>
 
 namespace {
-
-const int COMPONENT_ID_AUDIO = 4;
 
 std::wstring PrepareTraceFile()
 {
@@ -34,9 +31,10 @@ std::wstring PrepareTraceFile()
 
 void DescribeComponent(confhost::ComponentLibrary& library)
 {
+    const int nComID = static_cast<int>(confhost::CONF_COM_IID_AUDIO);
     confhost::ComInfo info = {};
-    bool bFound = library.GetComponentInfo(COMPONENT_ID_AUDIO, &info);
-    printf("GetComponentInfo(%d): %s\n", COMPONENT_ID_AUDIO, bFound ? "found" : "not found");
+    bool bFound = library.GetComponentInfo(nComID, &info);
+    printf("GetComponentInfo(%d): %s\n", nComID, bFound ? "found" : "not found");
     if (bFound)
         printf("  size %u, id %u, name \"%s\", alias \"%s\", flag %u\n", info.nSize, info.nComID, info.szComName,
                info.szComAlias, info.nComFlag);
@@ -51,28 +49,24 @@ void PrintCommands(const confhost::ComMgr& comMgr)
                cmd.pData, cmd.nDataLen);
 }
 
-void RunController(confhost::ComponentLibrary& library)
+// The controller made by the DLL for the host, which sends it commands and
+// plays a conference with it, then deletes it.
+void RunController(LoadedHarness& host)
 {
-    confhost::ComMgr comMgr;
-    confhost::AttendeeComponent attendee;
-    attendee.m_Mgr.m_Native.m_nUserID = 1001;
-    comMgr.RegisterComponent(confhost::HOST_COM_IID_ATTENDEE, &attendee);
-    comMgr.OwnTextResourceMgr().SetLanguagePath(demo::WriteLanguageFolder());
-
-    confhost::ComCreateInfo createInfo = {};
-    createInfo.pIComMgr = &comMgr;
-    confhost::ComponentView* pController = library.CreateComponentInstance(COMPONENT_ID_AUDIO, &createInfo);
-    printf("CreateComponentInstance(%d): controller %p\n", COMPONENT_ID_AUDIO, static_cast<void*>(pController));
-    if (pController != nullptr)
+    DescribeComponent(host.Library());
+    host.m_Attendee.m_Mgr.m_Native.m_nUserID = 1001;
+    const bool bCreated = host.Create();
+    confhost::ComponentView* pController = host.Controller();
+    printf("CreateComponentInstance(%u): controller %p\n", confhost::CONF_COM_IID_AUDIO,
+           static_cast<void*>(pController));
+    if (bCreated)
         printf("  component id %u, name \"%s\"\n", pController->GetComID(), pController->GetComInfo()->szComName);
-    PrintCommands(comMgr);
-    if (pController == nullptr)
+    PrintCommands(host.m_ComMgr);
+    if (!bCreated)
         return;
-    comMgr.RegisterController(COMPONENT_ID_AUDIO, pController);
-    demo::SendHostCommands(comMgr);
-    demo::PlayConference(comMgr);
-    comMgr.Unregister(COMPONENT_ID_AUDIO);
-    library.DeleteComponentInstance(pController);
+    demo::SendHostCommands(host);
+    demo::PlayConference(host);
+    host.Delete();
     printf("DeleteComponentInstance: done\n");
 }
 
@@ -84,14 +78,12 @@ bool RunComponent(const std::wstring& wstrExeDir)
     Gdiplus::GdiplusStartup(&gdiplusToken, &gdiplusInput, nullptr);
     bool bLoaded = false;
     {
-        confhost::ComponentLibrary library;
-        bLoaded = library.Load(wstrExeDir + L"Amblex.dll");
-        if (bLoaded) {
-            DescribeComponent(library);
-            RunController(library);
-        } else {
+        LoadedHarness host(demo::WriteLanguageFolder(), nullptr, ComponentHarness::CREATE_LATER);
+        bLoaded = host.Loaded();
+        if (bLoaded)
+            RunController(host);
+        else
             printf("Amblex.dll could not be loaded from %ls\n", wstrExeDir.c_str());
-        }
     }
     Gdiplus::GdiplusShutdown(gdiplusToken);
     return bLoaded;
@@ -102,7 +94,7 @@ bool RunComponent(const std::wstring& wstrExeDir)
 int main()
 {
     std::wstring wstrTraceFile = PrepareTraceFile();
-    std::wstring wstrExeDir = confhost::HostExeDirectory();
+    std::wstring wstrExeDir = support::ExeFolder();
 
     demo::UpdateServiceProcess updateService;
     updateService.Start(wstrExeDir);

@@ -2,33 +2,40 @@
 
 #include "DemoHostCommands.h"
 #include "DemoSdk.h"
-#include "HostConfMgr.h"
 #include "vako_sim.h"
 
 #include <cstdio>
+#include <string>
 
 namespace demo {
 
 namespace {
 
-const unsigned int HOST_COM_IID_AUDIO = 4;
+using namespace confhost;
+
 const uint32_t MAIN_CONFERENCE = 1001;
 const uint32_t SUB_CONFERENCE = 1002;
 const uint32_t OTHER_USER = 2002;
 const uint32_t REASON_VOICE_USERS_AT_MAXIMUM = 515;
-const uint32_t COMPT_MSG_AUDIO_ON_ENGINE_DEVICE_CHANGE = 2702;
 
 // The host's view of one step: the command or event, then what followed.
 class ConferenceSteps {
 public:
-    explicit ConferenceSteps(confhost::ComMgr& comMgr) : m_ComMgr(comMgr) {}
+    explicit ConferenceSteps(ComponentHarness& host) : m_Host(host) {}
 
     void Command(const char* pszWhat, unsigned int nCmdID, WPARAM wParam = 0, LPARAM lParam = 0)
     {
-        printf("  host: %u %s\n", nCmdID, pszWhat);
-        m_ComMgr.ClearCommands();
-        m_ComMgr.SendComCmd(confhost::HOST_COM_IID_CONFMGR, HOST_COM_IID_AUDIO, nCmdID, wParam, lParam, nullptr, 0);
+        printf("  host: %u %s%s%s\n", nCmdID, CommandName(nCmdID), *pszWhat != '\0' ? ": " : "", pszWhat);
+        m_Host.m_ComMgr.ClearCommands();
+        m_Host.Send(nCmdID, wParam, lParam);
         Report();
+    }
+
+    void Ready(const char* pszWhat, const ReadyText& readyText)
+    {
+        const std::string strText = readyText.Text();
+        const std::string strWhat = "ready text \"" + strText + "\" (" + pszWhat + ")";
+        Command(strWhat.c_str(), CONF_MSG_ON_COMPONENT_LOAD, reinterpret_cast<WPARAM>(strText.c_str()));
     }
 
     // An event from the SDK's own thread, as the real SDK delivers them,
@@ -36,8 +43,8 @@ public:
     void Event(const char* pszWhat, uint32_t confHandle, uint32_t msgId, uint32_t param1,
                const uint32_t* pValue = nullptr)
     {
-        printf("  SDK event %u on its own thread: %s\n", msgId, pszWhat);
-        m_ComMgr.ClearCommands();
+        printf("  SDK event %u on its own thread: %s: %s\n", msgId, EventName(msgId), pszWhat);
+        m_Host.m_ComMgr.ClearCommands();
         vako_sim_fire_event_on_thread(confHandle, msgId, param1, 0, pValue, pValue != nullptr ? sizeof(*pValue) : 0);
         Report();
     }
@@ -54,67 +61,55 @@ private:
     void Report()
     {
         PrintNewSdkCalls();
-        PrintComponentCommands(m_ComMgr);
+        PrintComponentCommands(m_Host.m_ComMgr);
     }
 
-    confhost::ComMgr& m_ComMgr;
+    ComponentHarness& m_Host;
 };
 
 } // namespace
 
-void PlayConference(confhost::ComMgr& comMgr)
+void PlayConference(ComponentHarness& host)
 {
     // The conference manager's answers to the component's questions.
-    confhost::ConfMgrComponent confMgr;
-    confMgr.AnswerConfFlags(0);
-    confMgr.AnswerConfigValue(L"speak_interval", 5);
-    confMgr.AnswerAudioParamText(L"demo-media-server=10.0.0.7");
-    comMgr.RegisterComponent(confhost::HOST_COM_IID_CONFMGR, &confMgr);
+    host.m_ConfMgr.AnswerConfFlags(0);
+    host.m_ConfMgr.AnswerConfigValue(L"speak_interval", 5);
+    host.m_ConfMgr.AnswerAudioParamText(L"demo-media-server=10.0.0.7");
 
-    static char s_szMainReady[] = "1,1,4,1,20,16,8,0,1";
-    static char s_szSubReady[] = "1,1,2,0,20,16,8,0,1";
-    ConferenceSteps steps(comMgr);
+    ConferenceSteps steps(host);
     printf("A conference:\n");
-    steps.Command("CONFMGR_CMD_ID_NOTICE_CONF_HANDLE: main conference 1001", 6051, MAIN_CONFERENCE);
-    steps.Command("CONF_MSG_ON_COMPONENT_LOAD: ready text \"1,1,4,1,20,16,8,0,1\" (mixing 1, type 1)", 1031,
-                  reinterpret_cast<WPARAM>(s_szMainReady));
-    steps.Command("AUDIO_CMD_ID_START_AUDIO", 11013);
-    steps.Event("COMPT_MSG_AUDIO_ON_AUDIO_MAX_OPEN_DEVICE: at most 4 open microphones", MAIN_CONFERENCE, 2708, 4);
-    steps.Event("COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC: opened", MAIN_CONFERENCE, 2712, 0);
-    steps.Command("CONFMGR_CMD_ID_MEETING_MUTE: the meeting is muted", 6093, 1, 0);
-    steps.Command("CONFMGR_CMD_ID_MEETING_MUTE: the meeting is unmuted (no OEM switch: the microphone comes back)",
-                  6093, 0, 0);
-    steps.Event("COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC: opened", MAIN_CONFERENCE, 2712, 0);
-    steps.Event("COMPT_MSG_AUDIO_ON_AUDIO_ACTION: user 2002 closes my microphone (1 open, 2 close)", MAIN_CONFERENCE,
-                2707, 2, &OTHER_USER);
-    steps.Event("COMPT_MSG_AUDIO_ON_AUDIO_ACTION: user 2002 opens my microphone", MAIN_CONFERENCE, 2707, 1,
+    steps.Command("main conference 1001", CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, MAIN_CONFERENCE);
+    steps.Ready("mixing 1, type 1", ReadyText().ConfType(1).OpenClearsMute(1));
+    steps.Command("", AUDIO_CMD_ID_START_AUDIO);
+    steps.Event("at most 4 open microphones", MAIN_CONFERENCE, COMPT_MSG_AUDIO_ON_AUDIO_MAX_OPEN_DEVICE, 4);
+    steps.Event("opened", MAIN_CONFERENCE, COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0);
+    steps.Command("the meeting is muted", CONFMGR_CMD_ID_MEETING_MUTE, 1, 0);
+    steps.Command("the meeting is unmuted (no OEM switch: the microphone comes back)", CONFMGR_CMD_ID_MEETING_MUTE, 0,
+                  0);
+    steps.Event("opened", MAIN_CONFERENCE, COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0);
+    steps.Event("user 2002 closes my microphone (1 open, 2 close)", MAIN_CONFERENCE, COMPT_MSG_AUDIO_ON_AUDIO_ACTION, 2,
                 &OTHER_USER);
-    steps.Event("COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC: refused, too many open microphones (124)", MAIN_CONFERENCE, 2712,
-                124);
-    steps.PlugHeadsetMicrophone("COMPT_MSG_AUDIO_ON_ENGINE_DEVICE_CHANGE: the headset microphone in use is unplugged",
-                                MAIN_CONFERENCE, false);
-    steps.PlugHeadsetMicrophone("COMPT_MSG_AUDIO_ON_ENGINE_DEVICE_CHANGE: the headset microphone is plugged back",
-                                MAIN_CONFERENCE, true);
-    steps.Event("COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC: opened", MAIN_CONFERENCE, 2712, 0);
-    steps.Event("COMPT_MSG_AUDIO_ON_AUDIO_NEGOTIATE_CODEC: failed, the voice users are at their maximum (515)",
-                MAIN_CONFERENCE, 2706, 1425, &REASON_VOICE_USERS_AT_MAXIMUM);
-    steps.Event("COMPT_MSG_AUDIO_ON_AUDIO_NEGOTIATE_CODEC: success", MAIN_CONFERENCE, 2706, 0);
-    steps.Command("AUDIO_CMD_ID_ENTER_PRIVATE_CHAT: with user 2002", 11003, OTHER_USER);
-    steps.Event("COMPT_MSG_AUDIO_ON_AUDIO_ACTION: user 2002 leaves the private chat (5 enter, 6 leave)",
-                MAIN_CONFERENCE, 2707, 6, &OTHER_USER);
-    steps.Command("AUDIO_CMD_ID_SET_VOLUME: microphone volume 65", 11005, 65, 0);
-    steps.Command("CMD_ID_MUTE_LOCAL_MIC: mute", 11007, 1);
-    steps.Command("CMD_ID_MUTE_LOCAL_MIC: unmute", 11007, 0);
-    steps.Command("CONFMGR_CMD_ID_CONF_SWITCH_OFF: main conference, for the sub-conference", 6053, MAIN_CONFERENCE);
-    steps.Command("CONFMGR_CMD_ID_SWITCH_CONF_HANDLE: sub-conference 1002", 6052, SUB_CONFERENCE, 1);
-    steps.Command("CONF_MSG_ON_COMPONENT_LOAD: ready text \"1,1,2,0,20,16,8,0,1\" (type 0)", 1031,
-                  reinterpret_cast<WPARAM>(s_szSubReady));
-    steps.Event("COMPT_MSG_AUDIO_ON_AUDIO_MAX_OPEN_DEVICE: at most 2 open microphones", SUB_CONFERENCE, 2708, 2);
-    steps.Command("CONFMGR_CMD_ID_CONF_SWITCH_OFF: sub-conference", 6053, SUB_CONFERENCE);
-    steps.Command("CONFMGR_CMD_ID_SWITCH_CONF_HANDLE: back to the main conference", 6052, MAIN_CONFERENCE, 0);
-    steps.Command("CONFMGR_CMD_ID_CONF_SWITCH_OFF: main conference", 6053, MAIN_CONFERENCE);
-
-    comMgr.Unregister(confhost::HOST_COM_IID_CONFMGR);
+    steps.Event("user 2002 opens my microphone", MAIN_CONFERENCE, COMPT_MSG_AUDIO_ON_AUDIO_ACTION, 1, &OTHER_USER);
+    steps.Event("refused, too many open microphones (124)", MAIN_CONFERENCE, COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 124);
+    steps.PlugHeadsetMicrophone("the headset microphone in use is unplugged", MAIN_CONFERENCE, false);
+    steps.PlugHeadsetMicrophone("the headset microphone is plugged back", MAIN_CONFERENCE, true);
+    steps.Event("opened", MAIN_CONFERENCE, COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0);
+    steps.Event("failed, the voice users are at their maximum (515)", MAIN_CONFERENCE,
+                COMPT_MSG_AUDIO_ON_AUDIO_NEGOTIATE_CODEC, 1425, &REASON_VOICE_USERS_AT_MAXIMUM);
+    steps.Event("success", MAIN_CONFERENCE, COMPT_MSG_AUDIO_ON_AUDIO_NEGOTIATE_CODEC, 0);
+    steps.Command("with user 2002", AUDIO_CMD_ID_ENTER_PRIVATE_CHAT, OTHER_USER);
+    steps.Event("user 2002 leaves the private chat (5 enter, 6 leave)", MAIN_CONFERENCE,
+                COMPT_MSG_AUDIO_ON_AUDIO_ACTION, 6, &OTHER_USER);
+    steps.Command("microphone volume 65", AUDIO_CMD_ID_SET_VOLUME, 65, 0);
+    steps.Command("mute", CMD_ID_MUTE_LOCAL_MIC, 1);
+    steps.Command("unmute", CMD_ID_MUTE_LOCAL_MIC, 0);
+    steps.Command("main conference, for the sub-conference", CONFMGR_CMD_ID_CONF_SWITCH_OFF, MAIN_CONFERENCE);
+    steps.Command("sub-conference 1002", CONFMGR_CMD_ID_SWITCH_CONF_HANDLE, SUB_CONFERENCE, 1);
+    steps.Ready("type 0", ReadyText().MaxOpenMics(2).OpenClearsMute(1));
+    steps.Event("at most 2 open microphones", SUB_CONFERENCE, COMPT_MSG_AUDIO_ON_AUDIO_MAX_OPEN_DEVICE, 2);
+    steps.Command("sub-conference", CONFMGR_CMD_ID_CONF_SWITCH_OFF, SUB_CONFERENCE);
+    steps.Command("back to the main conference", CONFMGR_CMD_ID_SWITCH_CONF_HANDLE, MAIN_CONFERENCE, 0);
+    steps.Command("main conference", CONFMGR_CMD_ID_CONF_SWITCH_OFF, MAIN_CONFERENCE);
 }
 
 } // namespace demo

@@ -9,10 +9,10 @@
 // step prints what the SDK was asked, what the host was told and what the
 // other participants were told.
 #pragma once
-#include "HostComMgr.h"
+#include "ComponentHarness.h"
 
 namespace demo {
 
-void PlayConference(confhost::ComMgr& comMgr);
+void PlayConference(ComponentHarness& host);
 
 } // namespace demo

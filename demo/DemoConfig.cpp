@@ -1,5 +1,6 @@
 #include "DemoConfig.h"
 #include "DemoFiles.h"
+#include "SupportFiles.h"
 
 #include <windows.h>
 #include <cstdio>
@@ -18,13 +19,13 @@ std::wstring ConfigPath(const std::wstring& wstrExeDir)
 void EnsureDefaultConfig(const std::wstring& wstrExeDir)
 {
     std::wstring wstrPath = ConfigPath(wstrExeDir);
-    if (FileExists(wstrPath)) {
+    if (support::FileExists(wstrPath)) {
         printf("config.ini: already beside the demo, kept as it is\n");
         return;
     }
     // UTF-16LE with a byte-order mark, as an installed client's: the
     // profile functions then keep device names outside the ANSI code page.
-    if (!WriteUtf16File(wstrPath, L"[Audio]\r\n")) {
+    if (!support::WriteUtf16File(wstrPath, L"[Audio]\r\n")) {
         printf("config.ini: could not be written beside the demo\n");
         return;
     }
@@ -37,11 +38,12 @@ std::wstring WriteLanguageFolder()
     GetTempPathW(MAX_PATH, wszTemp);
     const std::wstring wstrFolder = std::wstring(wszTemp) + L"AmblexDemo_language\\";
     CreateDirectoryW(wstrFolder.c_str(), nullptr);
-    const bool bWritten = WriteUtf16File(wstrFolder + L"Audio.elp",
-                                         L"[ConfAudioDUI_Text]\r\n"
-                                         L"strVoiceUserReachMax=The conference has as many voice users as it may\r\n"
-                                         L"strNegotiateFaliled=The audio could not be negotiated\r\n"
-                                         L"strStopPrivateVChat=The private voice chat has ended\r\n");
+    const bool bWritten =
+        support::WriteUtf16File(wstrFolder + L"Audio.elp",
+                                L"[ConfAudioDUI_Text]\r\n"
+                                L"strVoiceUserReachMax=The conference has as many voice users as it may\r\n"
+                                L"strNegotiateFaliled=The audio could not be negotiated\r\n"
+                                L"strStopPrivateVChat=The private voice chat has ended\r\n");
     printf("Audio.elp: %s in the host's language folder %ls\n", bWritten ? "written" : "could not be written",
            wstrFolder.c_str());
     return wstrFolder;
@@ -50,7 +52,7 @@ std::wstring WriteLanguageFolder()
 void PrintConfig(const std::wstring& wstrExeDir)
 {
     printf("config.ini beside the demo:\n");
-    if (FileExists(wstrExeDir + L"oemc.ini"))
+    if (support::FileExists(wstrExeDir + L"oemc.ini"))
         printf("(an oemc.ini lies beside the demo: it may place the configuration file elsewhere)\n");
     PrintFile(ConfigPath(wstrExeDir), "(no config.ini)");
     printf("confaudio.ini beside the demo:\n");

@@ -3,19 +3,12 @@
 #include "DemoSdk.h"
 
 #include <cstdio>
+#include <string>
 
 namespace demo {
 
 namespace {
 
-const unsigned int HOST_COM_IID_CONFMGR = 0x10000;
-const unsigned int HOST_COM_IID_AUDIO = 4;
-
-const unsigned int AUDIO_CMD_ID_SET_VOLUME = 11005;
-const unsigned int AUDIO_CMD_ID_GET_VOLUME = 11006;
-const unsigned int AUDIO_CMD_ID_GET_MIC_STATE = 11008;
-const unsigned int AUDIO_CMD_ID_HAS_AUDIO_DEVICE = 11009;
-const unsigned int AUDIO_CMD_ID_IS_AUDIO_STARTED = 11020;
 const unsigned int UNKNOWN_CMD_ID = 12345;
 
 const int AUDIO_DEVICE_MIC = 0;
@@ -44,91 +37,60 @@ void PrintByteAnswer(const char* pszName, unsigned char uchValue)
         printf("     %s = %u\n", pszName, uchValue);
 }
 
-struct CommandName {
-    unsigned int nCmdID;
-    const char* pszName;
-};
-
-// The commands the component sends.
-const CommandName SENT_COMMAND_NAMES[] = {
-    {6139, "CONFMGR_CMD_ID_GET_CONFIG_VALUE"},   {6144, "CONFMGR_CMD_ID_USER_AUDIO_STATUS"},
-    {6146, "CONFMGR_CMD_ID_QUIT_PRE_VOICE"},     {6147, "CONFMGR_CMD_ID_GET_PRE_VOICE_TYPE"},
-    {6267, "CONFMGR_CMD_ID_GET_CONF_FLAGS"},     {7020, "CONFMGR_CMD_ID_GET_AUDIO_PARAM_TEXT"},
-    {11010, "AUDIO_CMD_ID_MIC_STATUS_CHANGED"},  {11011, "AUDIO_CMD_ID_SPEAKER_STATUS"},
-    {11017, "AUDIO_CMD_ID_MGWVA_NEGOTIATE_RESULT"}, {11018, "AUDIO_CMD_ID_NEGOTIATE_RESULT"},
-    {11022, "AUDIO_CMD_ID_NO_AUDIO_DEVICE"},     {11025, "AUDIO_CMD_ID_MIC_CLOSED_BY_REMOTE"},
-    {14013, "ATTENDEE_CMD_ID_GET_ATTENDEE_MGR"}, {14019, "ATTENDEE_CMD_ID_PRIVATE_CHAT_STATUS"},
-    {14039, "ATTENDEE_CMD_ID_MIC_OVER_MAX"},     {14065, "ATTENDEE_CMD_ID_MIC_OPENED"},
-    {18011, "CONFMGR_CMD_ID_SHOW_TIPS"},
-};
-
-const char* SentCommandName(unsigned int nCmdID)
-{
-    for (const CommandName& name : SENT_COMMAND_NAMES) {
-        if (name.nCmdID == nCmdID)
-            return name.pszName;
-    }
-    return "?";
-}
-
 // Sends one command to the component as the conference manager would.
-void Send(confhost::ComMgr& comMgr, unsigned int nCmdID, WPARAM wParam, LPARAM lParam, void* pData = nullptr,
-          unsigned int nDataLen = 0)
+void Send(ComponentHarness& host, const char* pszWhat, unsigned int nCmdID, WPARAM wParam, LPARAM lParam,
+          void* pData = nullptr, unsigned int nDataLen = 0)
 {
-    comMgr.ClearCommands();
-    int nResult = comMgr.SendComCmd(HOST_COM_IID_CONFMGR, HOST_COM_IID_AUDIO, nCmdID, wParam, lParam, pData, nDataLen);
+    printf("  %u %s%s%s\n", nCmdID, confhost::CommandName(nCmdID), *pszWhat != '\0' ? ": " : "", pszWhat);
+    host.m_ComMgr.ClearCommands();
+    int nResult = host.Send(nCmdID, wParam, lParam, pData, nDataLen);
     printf("     returned %d\n", nResult);
     PrintNewSdkCalls();
-    PrintComponentCommands(comMgr);
+    PrintComponentCommands(host.m_ComMgr);
 }
 
-void SetVolume(confhost::ComMgr& comMgr, int nVolume, int nType)
+void SetVolume(ComponentHarness& host, int nVolume, int nType)
 {
-    printf("  %u AUDIO_CMD_ID_SET_VOLUME: %s volume %d\n", AUDIO_CMD_ID_SET_VOLUME, DeviceTypeName(nType), nVolume);
-    Send(comMgr, AUDIO_CMD_ID_SET_VOLUME, static_cast<WPARAM>(nVolume), nType);
+    const std::string strWhat = std::string(DeviceTypeName(nType)) + " volume " + std::to_string(nVolume);
+    Send(host, strWhat.c_str(), confhost::AUDIO_CMD_ID_SET_VOLUME, static_cast<WPARAM>(nVolume), nType);
 }
 
-void GetVolume(confhost::ComMgr& comMgr, int nType)
+void GetVolume(ComponentHarness& host, int nType)
 {
-    printf("  %u AUDIO_CMD_ID_GET_VOLUME: %s\n", AUDIO_CMD_ID_GET_VOLUME, DeviceTypeName(nType));
     int nVolume = UNWRITTEN_INT;
-    Send(comMgr, AUDIO_CMD_ID_GET_VOLUME, reinterpret_cast<WPARAM>(&nVolume), nType);
+    Send(host, DeviceTypeName(nType), confhost::AUDIO_CMD_ID_GET_VOLUME, reinterpret_cast<WPARAM>(&nVolume), nType);
     PrintIntAnswer("volume", nVolume);
 }
 
-void GetMicState(confhost::ComMgr& comMgr)
+void GetMicState(ComponentHarness& host)
 {
-    printf("  %u AUDIO_CMD_ID_GET_MIC_STATE\n", AUDIO_CMD_ID_GET_MIC_STATE);
     int nHasMic = UNWRITTEN_INT;
     int nMicUsable = UNWRITTEN_INT;
     unsigned char uchMuted = UNWRITTEN_BYTE; // the component writes a one-byte bool
-    Send(comMgr, AUDIO_CMD_ID_GET_MIC_STATE, reinterpret_cast<WPARAM>(&nHasMic), reinterpret_cast<LPARAM>(&nMicUsable),
-         &uchMuted, sizeof(uchMuted));
+    Send(host, "", confhost::AUDIO_CMD_ID_GET_MIC_STATE, reinterpret_cast<WPARAM>(&nHasMic),
+         reinterpret_cast<LPARAM>(&nMicUsable), &uchMuted, sizeof(uchMuted));
     PrintIntAnswer("has microphone", nHasMic);
     PrintIntAnswer("microphone usable", nMicUsable);
     PrintByteAnswer("muted", uchMuted);
 }
 
-void HasAudioDevice(confhost::ComMgr& comMgr)
+void HasAudioDevice(ComponentHarness& host)
 {
-    printf("  %u AUDIO_CMD_ID_HAS_AUDIO_DEVICE\n", AUDIO_CMD_ID_HAS_AUDIO_DEVICE);
     int nHasDevice = UNWRITTEN_INT;
-    Send(comMgr, AUDIO_CMD_ID_HAS_AUDIO_DEVICE, reinterpret_cast<WPARAM>(&nHasDevice), 0);
+    Send(host, "", confhost::AUDIO_CMD_ID_HAS_AUDIO_DEVICE, reinterpret_cast<WPARAM>(&nHasDevice), 0);
     PrintIntAnswer("has audio device", nHasDevice);
 }
 
-void IsAudioStarted(confhost::ComMgr& comMgr)
+void IsAudioStarted(ComponentHarness& host)
 {
-    printf("  %u AUDIO_CMD_ID_IS_AUDIO_STARTED\n", AUDIO_CMD_ID_IS_AUDIO_STARTED);
     unsigned char uchStarted = UNWRITTEN_BYTE; // the component writes a one-byte bool
-    Send(comMgr, AUDIO_CMD_ID_IS_AUDIO_STARTED, reinterpret_cast<WPARAM>(&uchStarted), 0);
+    Send(host, "", confhost::AUDIO_CMD_ID_IS_AUDIO_STARTED, reinterpret_cast<WPARAM>(&uchStarted), 0);
     PrintByteAnswer("audio started", uchStarted);
 }
 
-void UnknownCommand(confhost::ComMgr& comMgr)
+void UnknownCommand(ComponentHarness& host)
 {
-    printf("  %u (a command the component does not know)\n", UNKNOWN_CMD_ID);
-    Send(comMgr, UNKNOWN_CMD_ID, 0, 0);
+    Send(host, "a command the component does not know", UNKNOWN_CMD_ID, 0, 0);
 }
 
 // The records the host copied from a status report or a negotiation result.
@@ -136,11 +98,11 @@ void PrintRecord(const confhost::HostCommand& cmd)
 {
     if (cmd.vecRecord.empty())
         return;
-    if (cmd.nCmdID == confhost::HOST_CMD_USER_AUDIO_STATUS) {
+    if (cmd.nCmdID == confhost::CONFMGR_CMD_ID_USER_AUDIO_STATUS) {
         const confhost::HostUserAudioStatus status = cmd.UserAudioStatus();
         printf(", user %u microphone %u (0 none, 1 closed, 2 open)", status.nUserID, status.nStatus);
-    } else if (cmd.nCmdID == confhost::HOST_CMD_NEGOTIATE_RESULT ||
-               cmd.nCmdID == confhost::HOST_CMD_MGWVA_NEGOTIATE_RESULT) {
+    } else if (cmd.nCmdID == confhost::AUDIO_CMD_ID_NEGOTIATE_RESULT ||
+               cmd.nCmdID == confhost::AUDIO_CMD_ID_MGWVA_NEGOTIATE_RESULT) {
         const confhost::HostNegotiateResult result = cmd.NegotiateResult();
         printf(", result %u, second parameter %u, reason %u", result.nResult, result.nParam2, result.nReason);
     }
@@ -151,10 +113,10 @@ void PrintRecord(const confhost::HostCommand& cmd)
 void PrintComponentCommands(const confhost::ComMgr& comMgr)
 {
     for (const confhost::HostCommand& cmd : comMgr.CommandsSnapshot()) {
-        if (cmd.nSenderID != HOST_COM_IID_AUDIO)
+        if (cmd.nSenderID != confhost::CONF_COM_IID_AUDIO)
             continue;
         printf("     component sent %u %s to 0x%X, wParam %lu, lParam %ld, length %u", cmd.nCmdID,
-               SentCommandName(cmd.nCmdID), cmd.nTargetID, static_cast<unsigned long>(cmd.wParam),
+               confhost::CommandName(cmd.nCmdID), cmd.nTargetID, static_cast<unsigned long>(cmd.wParam),
                static_cast<long>(cmd.lParam), cmd.nDataLen);
         if (!cmd.wstrText.empty())
             printf(", text \"%ls\"", cmd.wstrText.c_str());
@@ -163,17 +125,17 @@ void PrintComponentCommands(const confhost::ComMgr& comMgr)
     }
 }
 
-void SendHostCommands(confhost::ComMgr& comMgr)
+void SendHostCommands(ComponentHarness& host)
 {
-    printf("Host commands to component %u:\n", HOST_COM_IID_AUDIO);
-    SetVolume(comMgr, 60, AUDIO_DEVICE_MIC);
-    GetVolume(comMgr, AUDIO_DEVICE_MIC);
-    SetVolume(comMgr, 70, AUDIO_DEVICE_SPEAKER);
-    GetVolume(comMgr, AUDIO_DEVICE_SPEAKER);
-    GetMicState(comMgr);
-    HasAudioDevice(comMgr);
-    IsAudioStarted(comMgr);
-    UnknownCommand(comMgr);
+    printf("Host commands to component %u:\n", confhost::CONF_COM_IID_AUDIO);
+    SetVolume(host, 60, AUDIO_DEVICE_MIC);
+    GetVolume(host, AUDIO_DEVICE_MIC);
+    SetVolume(host, 70, AUDIO_DEVICE_SPEAKER);
+    GetVolume(host, AUDIO_DEVICE_SPEAKER);
+    GetMicState(host);
+    HasAudioDevice(host);
+    IsAudioStarted(host);
+    UnknownCommand(host);
 }
 
 } // namespace demo

@@ -2,11 +2,11 @@
 // host's component manager, each printed with its answer and with the
 // commands the component sent while handling it.
 #pragma once
-#include "HostComMgr.h"
+#include "ComponentHarness.h"
 
 namespace demo {
 
-void SendHostCommands(confhost::ComMgr& comMgr);
+void SendHostCommands(ComponentHarness& host);
 
 // The commands the component sent through the manager since its log was
 // last cleared, one line each, with the names of the ids it sends.

@@ -18,4 +18,5 @@ xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
   (cd skin_bench && wine ./AmblexSkinBench.exe) || exit $?
   (cd wizard_bench && wine ./AmblexWizardBench.exe) || exit $?
   (cd tests/longrun_tests/skin && wine ../longrun_tests.exe --longrun-steps=10000 --longrun-seed="$1") || exit $?
+  (cd tests/longrun_dll_tests/skin && wine ../longrun_dll_tests.exe --longrun-steps=10000 --longrun-seed="$1") || exit $?
   wineserver -w' bench "$seed"

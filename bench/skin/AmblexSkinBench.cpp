@@ -22,6 +22,8 @@
 #include "LogPixelsSetting.h"
 #include "OpeningFigures.h"
 #include "SkinDemoSupport.h"
+#include "SupportFiles.h"
+#include "SupportTiming.h"
 #include "zorvi_sim.h"
 
 #include <windows.h>
@@ -62,16 +64,17 @@ void DecodeFirstPicture()
 int OpenOnce(const std::wstring& wstrResultFile, long long llLaunch)
 {
     demo::OpeningFigures figures;
-    figures.Set("start.process", demo::Stopwatch(llLaunch).Milliseconds());
-    demo::Stopwatch gdiplusWatch;
+    figures.Set("start.process", support::Stopwatch(llLaunch).Milliseconds());
+    support::Stopwatch gdiplusWatch;
     demo::GdiplusRun gdiplus;
     DecodeFirstPicture();
     figures.Set("start.gdiplus", gdiplusWatch.Milliseconds());
-    demo::Stopwatch skinWatch;
+    support::Stopwatch skinWatch;
     DUIRes* pRes = _OpenSkinW(L".\\Themes\\ConfAudioUI.dui", L".\\Themes\\ConfAudioUI.skn", 0, 0, 0);
     if (pRes == nullptr)
         return 1;
-    ATL::CWindow window(demo::CreateOwnerWindow(L"Audio settings"));
+    support::OwnerWindow owner(demo::OwnerShape());
+    ATL::CWindow window(owner.Handle());
     figures.Set("start.skin", skinWatch.Milliseconds());
     zorvi_sim_reset();
     DirectUI* pDirectUI = nullptr;
@@ -79,7 +82,7 @@ int OpenOnce(const std::wstring& wstrResultFile, long long llLaunch)
         demo::ImportTimes imports;
         if (!imports.Complete())
             return 1;
-        demo::Stopwatch openingWatch;
+        support::Stopwatch openingWatch;
         pDirectUI = SkinManager::CreateDirectUI(pRes, &window, 1, LAYOUT_NAME);
         figures.Set("opening", openingWatch.Milliseconds());
         figures.AddImportTimes(imports);
@@ -96,8 +99,8 @@ bool RunOpening(std::vector<demo::OpeningFigures>& openings)
     std::wstring wstrResult = demo::TempFile(L"AmblexSkinBench_result.txt");
     DeleteFileW(wstrResult.c_str());
     demo::OpeningFigures figures;
-    bool bDone = demo::RunSelf(L"--open \"" + wstrResult + L"\" " + std::to_wstring(demo::Stopwatch::Now())) &&
-                 demo::OpeningFigures::Read(wstrResult, figures);
+    bool bDone = demo::RunSelf(L"--open \"" + wstrResult + L"\" " + std::to_wstring(support::Stopwatch::Now())) &&
+        demo::OpeningFigures::Read(wstrResult, figures);
     DeleteFileW(wstrResult.c_str());
     if (bDone)
         openings.push_back(figures);
@@ -125,7 +128,7 @@ struct BareWork {
 // The picture resized for the factor and encoded; the milliseconds taken.
 double ResizeAndEncode(GpImage* pSource, const CLSID& clsidPng, const std::wstring& wstrScratch)
 {
-    demo::Stopwatch watch;
+    support::Stopwatch watch;
     UINT nWidth = 0;
     UINT nHeight = 0;
     GdipGetImageWidth(pSource, &nWidth);
@@ -147,7 +150,7 @@ BareWork MeasureBareWork(const std::vector<std::wstring>& pictures, const std::w
         return work;
     for (const std::wstring& wstrPicture : pictures) {
         for (bool bOneLoad : {false, true}) {
-            demo::Stopwatch exportWatch;
+            support::Stopwatch exportWatch;
             GpImage* pImage = nullptr;
             if (GdipLoadImageFromFile(wstrPicture.c_str(), &pImage) != Ok)
                 continue;
@@ -156,7 +159,7 @@ BareWork MeasureBareWork(const std::vector<std::wstring>& pictures, const std::w
             if (bOneLoad) {
                 work.dOneLoad += dExport + ResizeAndEncode(pImage, clsidPng, wstrScratch);
             } else {
-                demo::Stopwatch loadWatch;
+                support::Stopwatch loadWatch;
                 GpImage* pSource = nullptr;
                 if (GdipLoadImageFromFile(wstrPicture.c_str(), &pSource) == Ok) {
                     double dLoad = loadWatch.Milliseconds();
@@ -257,10 +260,10 @@ int RunBenchmark(int nRounds)
     std::wstring wstrTrace = demo::TempFile(L"AmblexSkinBench_trace.txt");
     SetEnvironmentVariableW(L"MC_TRACE_FILE", wstrTrace.c_str());
     {
-        LogPixelsSetting dpi(144);
+        support::LogPixelsSetting dpi(144);
         for (int i = 0; i < nRounds && bDone; ++i) {
             demo::SetZoomScheme(L"1");
-            demo::RemoveFolder(wstrCache);
+            support::RemoveTree(wstrCache);
             bDone = RunOpening(cold) && RunOpening(warm);
             demo::SetZoomScheme(L"0");
             bDone = bDone && RunOpening(unscaled);
@@ -291,11 +294,11 @@ int RunBenchmark(int nRounds)
     std::vector<double> coldTimes = Times(cold);
     std::vector<double> warmTimes = Times(warm);
     std::vector<double> unscaledTimes = Times(unscaled);
-    double dCold = demo::Median(coldTimes);
-    double dWarm = demo::Median(warmTimes);
-    double dUnscaled = demo::Median(unscaledTimes);
-    double dBare = demo::Median(bareExport) + demo::Median(bareResize);
-    double dBareOneLoad = demo::Median(bareOneLoad);
+    double dCold = support::Median(coldTimes);
+    double dWarm = support::Median(warmTimes);
+    double dUnscaled = support::Median(unscaledTimes);
+    double dBare = support::Median(bareExport) + support::Median(bareResize);
+    double dBareOneLoad = support::Median(bareOneLoad);
     printf("Opening \"%ls\" at %.2f, %d rounds, each opening in a process of its own (median, ms):\n", LAYOUT_NAME,
            BENCH_SCALE, nRounds);
     printf("  cold (empty cache):            %8.2f   (min %.2f, max %.2f)\n", dCold, MinMax(coldTimes)[0],
@@ -308,8 +311,8 @@ int RunBenchmark(int nRounds)
            MinMax(unscaledTimes)[0], MinMax(unscaledTimes)[1]);
     printf("Bare GDI+ work of a cold opening for the same %zu pictures (%zu scaled copies), median, ms:\n",
            pictures.size(), nScaled);
-    printf("  load + encode (export share):  %8.2f\n", demo::Median(bareExport));
-    printf("  load + resize + encode:        %8.2f\n", demo::Median(bareResize));
+    printf("  load + encode (export share):  %8.2f\n", support::Median(bareExport));
+    printf("  load + resize + encode:        %8.2f\n", support::Median(bareResize));
     printf("  together:                      %8.2f\n", dBare);
     printf("  with one load for both:        %8.2f\n", dBareOneLoad);
     PrintBreakdown("a warm opening at 1.50", warm);
@@ -327,7 +330,7 @@ int RunBenchmark(int nRounds)
            dBareOneLoad > 0 ? (dCold - dWarm) / dBareOneLoad : 0.0);
     PrintGoal("common library's own code in a warm opening, ms", dOwn, "< 10", dOwn < 10.0);
     printf("    (with its own calls into the platform: %.2f ms)\n", warmMedian.Get("opening") - warmMedian.Get("skin"));
-    demo::RemoveFolder(wstrCache);
+    support::RemoveTree(wstrCache);
     return 0;
 }
 

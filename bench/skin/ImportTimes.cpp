@@ -1,5 +1,7 @@
 #include "ImportTimes.h"
 
+#include "SupportTiming.h"
+
 #include "mc_trace.h"
 
 #include <objidl.h>
@@ -24,27 +26,20 @@ KindTotal g_functionTotals[MAX_ROUTES];
 DWORD g_dwThread = 0;
 int g_nDepth = 0;
 
-LONGLONG Now()
-{
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return now.QuadPart;
-}
-
 // Times the outermost wrapped call of the measured thread.
 class Clock {
 public:
     Clock(int nId, ImportKind kind) : m_nId(nId), m_kind(kind), m_bCounts(GetCurrentThreadId() == g_dwThread && g_nDepth == 0)
     {
         ++g_nDepth;
-        m_llStart = m_bCounts ? Now() : 0;
+        m_llStart = m_bCounts ? support::Stopwatch::Now() : 0;
     }
     ~Clock()
     {
         --g_nDepth;
         if (!m_bCounts)
             return;
-        LONGLONG llTicks = Now() - m_llStart;
+        LONGLONG llTicks = support::Stopwatch::Now() - m_llStart;
         for (KindTotal* pTotal : {&g_totals[static_cast<int>(m_kind)], &g_functionTotals[m_nId]}) {
             pTotal->llTicks += llTicks;
             ++pTotal->nCalls;
@@ -218,10 +213,7 @@ ImportTimes::~ImportTimes()
 
 double ImportTimes::Milliseconds(ImportKind kind) const
 {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(g_totals[static_cast<int>(kind)].llTicks) /
-           static_cast<double>(frequency.QuadPart);
+    return support::Stopwatch::TicksToMilliseconds(g_totals[static_cast<int>(kind)].llTicks);
 }
 
 int ImportTimes::Calls(ImportKind kind) const
@@ -231,15 +223,12 @@ int ImportTimes::Calls(ImportKind kind) const
 
 std::vector<ImportTimes::Function> ImportTimes::Functions() const
 {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
     std::vector<Function> functions;
     for (const Route& route : Routes()) {
         const KindTotal& total = g_functionTotals[route.nId];
         if (total.nCalls > 0)
             functions.push_back(Function{route.kind, route.pszName,
-                                         1000.0 * static_cast<double>(total.llTicks) / static_cast<double>(frequency.QuadPart),
-                                         total.nCalls});
+                                         support::Stopwatch::TicksToMilliseconds(total.llTicks), total.nCalls});
     }
     return functions;
 }

@@ -1,5 +1,6 @@
 #include "OpeningFigures.h"
 
+#include "SupportTiming.h"
 #include "zorvi_sim.h"
 
 #include <algorithm>
@@ -12,19 +13,10 @@ namespace {
 
 double TicksToMilliseconds(long long llTicks)
 {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(llTicks) / static_cast<double>(frequency.QuadPart);
+    return support::Stopwatch::TicksToMilliseconds(llTicks);
 }
 
 } // namespace
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    size_t n = values.size();
-    return n == 0 ? 0.0 : (n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0);
-}
 
 double OpeningFigures::Get(const std::string& strName) const
 {
@@ -110,7 +102,7 @@ OpeningFigures MedianFigures(const std::vector<OpeningFigures>& openings)
         std::vector<double> values;
         for (const OpeningFigures& opening : openings)
             values.push_back(opening.Get(strName));
-        median.Set(strName, Median(values));
+        median.Set(strName, support::Median(values));
     }
     return median;
 }

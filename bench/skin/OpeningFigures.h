@@ -41,9 +41,6 @@ private:
     std::map<std::string, double> m_values;
 };
 
-// The median of the values; 0 without any.
-double Median(std::vector<double> values);
-
 // The median of each figure over the openings (0 for one an opening lacks).
 OpeningFigures MedianFigures(const std::vector<OpeningFigures>& openings);
 

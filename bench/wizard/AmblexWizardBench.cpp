@@ -1,5 +1,5 @@
 // Wizard benchmark: how long the set-up wizard of Amblex.dll takes to open
-// in a conference, from host command 11012 to the shown window on the home
+// in a conference, from the host's AUDIO_CMD_ID_IS_SET_AUDIO to the shown window on the home
 // thread, at the desktop's own scale (1.0) and at 1.5 (144 DPI, zoom scheme
 // 1), with an empty image cache (cold) and with the cache a cold run left
 // (warm), and a second opening in the same process; each beside the bare
@@ -19,6 +19,8 @@
 #include "ConfSkinManager.h"
 #include "LogPixelsSetting.h"
 #include "SkinDemoSupport.h"
+#include "SupportFiles.h"
+#include "SupportTiming.h"
 #include "WizardDemoSupport.h"
 #include "zorvi_sim.h"
 
@@ -53,12 +55,12 @@ INT_PTR CALLBACK NoDialogProcedure(HWND, UINT, WPARAM, LPARAM)
     return FALSE;
 }
 
-// The milliseconds of one 11012 that opened the wizard; -1 when it did not
-// show.
+// The milliseconds of one AUDIO_CMD_ID_IS_SET_AUDIO that opened the wizard;
+// -1 when it did not show.
 double TimeOpening(demo::WizardHost& host)
 {
-    demo::Stopwatch stopwatch;
-    host.Send(11012);
+    support::Stopwatch stopwatch;
+    host.Send(confhost::AUDIO_CMD_ID_IS_SET_AUDIO);
     const double dMilliseconds = stopwatch.Milliseconds();
     return demo::ShownWizardDialog() != nullptr ? dMilliseconds : -1.0;
 }
@@ -81,7 +83,7 @@ int WithOpenedWizard(const std::function<int(demo::WizardHost& host, double dOpe
 int OpenTwice(const std::wstring& wstrFile)
 {
     return WithOpenedWizard([&wstrFile](demo::WizardHost& host, double dFirst) {
-        confhost::PumpMessagesFor(50);
+        support::PumpMessagesFor(50);
         if (zorvi_sim_user_click("btnEnter") != 0)
             return 1;
         const double dSecond = TimeOpening(host);
@@ -98,14 +100,15 @@ int BareTwice(const std::wstring& wstrFile)
         return 1;
     double adMilliseconds[2] = {0, 0};
     for (double& dMilliseconds : adMilliseconds) {
-        ATL::CWindow window(demo::CreateOwnerWindow(L"Audio settings"));
-        demo::Stopwatch stopwatch;
+        support::OwnerWindow owner(demo::OwnerShape());
+        ATL::CWindow window(owner.Handle());
+        support::Stopwatch stopwatch;
         DirectUI* pDirectUI = SkinManager::CreateDirectUI(pRes, &window, 1, LAYOUT_NAME);
         dMilliseconds = stopwatch.Milliseconds();
         if (pDirectUI == nullptr)
             return 1;
         ShowWindow(window, SW_SHOW);
-        confhost::PumpMessagesFor(50);
+        support::PumpMessagesFor(50);
         DestroyWindow(window);
     }
     return WriteFigures(wstrFile, {adMilliseconds[0], adMilliseconds[1]}) ? 0 : 1;
@@ -116,13 +119,14 @@ int BareTwice(const std::wstring& wstrFile)
 // (the second figure); then the nine reads of the language file.
 int PlatformWork(const std::wstring& wstrFile)
 {
-    HMODULE hTemplates = LoadLibraryExW((demo::ExeFolder() + L"Amblex.dll").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    HMODULE hTemplates =
+        LoadLibraryExW((support::ExeFolder() + L"Amblex.dll").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     const std::wstring wstrTexts = demo::SeedWizardFiles() + L"Audio.elp";
     if (hTemplates == nullptr)
         return 1;
     // A window made first, as the host's window is in an opening.
-    HWND hFirst = demo::CreateOwnerWindow(L"Audio settings");
-    demo::Stopwatch dialogWatch;
+    const support::OwnerWindow first(demo::OwnerShape());
+    support::Stopwatch dialogWatch;
     HWND hDialog = CreateDialogParamW(hTemplates, MAKEINTRESOURCEW(100), nullptr, NoDialogProcedure, 0);
     if (hDialog == nullptr)
         return 1;
@@ -130,7 +134,7 @@ int PlatformWork(const std::wstring& wstrFile)
     ShowWindow(hDialog, SW_SHOW);
     const double dDialog = dialogWatch.Milliseconds();
     DestroyWindow(hDialog);
-    demo::Stopwatch readWatch;
+    support::Stopwatch readWatch;
     for (const wchar_t* pwszKey : {L"strSettingAudioTitle", L"strInputTitle", L"strInputInfo ", L"strOutputTitle",
                                    L"strOutputInfo ", L"strRemindInfo ", L"strOK", L"strCancel ", L"strTestOutput"}) {
         wchar_t wszText[260] = {0};
@@ -138,7 +142,6 @@ int PlatformWork(const std::wstring& wstrFile)
     }
     const double dReads = readWatch.Milliseconds();
     FreeLibrary(hTemplates);
-    DestroyWindow(hFirst);
     return WriteFigures(wstrFile, {dDialog, dReads}) ? 0 : 1;
 }
 
@@ -157,7 +160,7 @@ double ProcessCpuMilliseconds()
 double CpuWhilePumping()
 {
     const double dBefore = ProcessCpuMilliseconds();
-    confhost::PumpMessagesFor(CPU_WALL_MS);
+    support::PumpMessagesFor(CPU_WALL_MS);
     return ProcessCpuMilliseconds() - dBefore;
 }
 
@@ -187,7 +190,8 @@ double CpuOfBareTicks()
     DUIRes* pRes = _OpenSkinW(L".\\Themes\\ConfAudioUI.dui", L".\\Themes\\ConfAudioUI.skn", 0, 0, 0);
     if (pRes == nullptr)
         return -1.0;
-    ATL::CWindow window(demo::CreateOwnerWindow(L"Audio settings"));
+    support::OwnerWindow owner(demo::OwnerShape());
+    ATL::CWindow window(owner.Handle());
     DirectUI* pDirectUI = SkinManager::CreateDirectUI(pRes, &window, 1, LAYOUT_NAME);
     g_bareTicks.pfnGetLevel = reinterpret_cast<PFN_get_level>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"vako_conf_sdk.dll"), "vako_conf_audio_get_level")));
@@ -199,7 +203,7 @@ double CpuOfBareTicks()
         return -1.0;
     ShowWindow(window, SW_SHOW);
     SetTimer(window, 1, 150, BareTick);
-    confhost::PumpMessagesFor(500);
+    support::PumpMessagesFor(500);
     const double dCpu = CpuWhilePumping();
     DestroyWindow(window);
     return dCpu;
@@ -210,11 +214,11 @@ double CpuOfBareTicks()
 int MeasureCpu(const std::wstring& wstrFile)
 {
     return WithOpenedWizard([&wstrFile](demo::WizardHost&, double) {
-        confhost::PumpMessagesFor(500);
+        support::PumpMessagesFor(500);
         const double dOpen = CpuWhilePumping();
         if (zorvi_sim_user_click("btnEnter") != 0)
             return 1;
-        confhost::PumpMessagesFor(500);
+        support::PumpMessagesFor(500);
         const double dClosed = CpuWhilePumping();
         const double dBare = CpuOfBareTicks();
         return dBare >= 0 && WriteFigures(wstrFile, {dOpen, dClosed, dBare}) ? 0 : 1;
@@ -245,13 +249,6 @@ Figures RunChild(const wchar_t* pwszMode)
     return figures;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0.0 : (n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0);
-}
-
 // The figures of one factor, medians of the rounds.
 struct FactorFigures {
     std::vector<double> openCold, openWarm, openSecond, bareCold, bareWarm, bareSecond, dialog, reads;
@@ -270,10 +267,10 @@ FactorFigures MeasureFactor(int nRounds)
 {
     FactorFigures figures;
     for (int i = 0; i < nRounds; ++i) {
-        demo::RemoveFolder(demo::CacheFolder());
+        support::RemoveTree(demo::CacheFolder());
         figures.Add(figures.openCold, nullptr, RunChild(L"--open"));
         figures.Add(figures.openWarm, &figures.openSecond, RunChild(L"--open"));
-        demo::RemoveFolder(demo::CacheFolder());
+        support::RemoveTree(demo::CacheFolder());
         figures.Add(figures.bareCold, nullptr, RunChild(L"--bare"));
         figures.Add(figures.bareWarm, &figures.bareSecond, RunChild(L"--bare"));
         figures.Add(figures.dialog, &figures.reads, RunChild(L"--platform"));
@@ -283,7 +280,7 @@ FactorFigures MeasureFactor(int nRounds)
 
 void PrintFactor(const char* pszFactor, const FactorFigures& f, int nRounds)
 {
-    printf("Opening the wizard at %s, %d rounds (median, ms): 11012 to the shown window | bare layout | wizard's "
+    printf("Opening the wizard at %s, %d rounds (median, ms): command to the shown window | bare layout | wizard's "
            "own share\n",
            pszFactor, nRounds);
     const struct {
@@ -296,11 +293,11 @@ void PrintFactor(const char* pszFactor, const FactorFigures& f, int nRounds)
         {"second in the same process", f.openSecond, f.bareSecond},
     };
     for (const auto& row : rows)
-        printf("  %-28s %8.2f | %8.2f | %8.2f\n", row.pszName, Median(row.opening), Median(row.bare),
-               Median(row.opening) - Median(row.bare));
+        printf("  %-28s %8.2f | %8.2f | %8.2f\n", row.pszName, support::Median(row.opening), support::Median(row.bare),
+               support::Median(row.opening) - support::Median(row.bare));
     printf("  the platform work in the share: the template's dialog made and shown %.2f, nine text reads %.2f, "
            "together %.2f\n",
-           Median(f.dialog), Median(f.reads), Median(f.dialog) + Median(f.reads));
+           support::Median(f.dialog), support::Median(f.reads), support::Median(f.dialog) + support::Median(f.reads));
 }
 
 int RunBenchmark(int nRounds)
@@ -315,11 +312,11 @@ int RunBenchmark(int nRounds)
     FactorFigures scaled;
     demo::SetZoomScheme(L"1");
     {
-        LogPixelsSetting dpi(144);
+        support::LogPixelsSetting dpi(144);
         scaled = MeasureFactor(nRounds);
     }
     demo::SetZoomScheme(L"0");
-    demo::RemoveFolder(demo::CacheFolder());
+    support::RemoveTree(demo::CacheFolder());
     SetEnvironmentVariableW(L"MC_TRACE_FILE", nullptr);
     DeleteFileW(wstrTrace.c_str());
     if (unscaled.bFailed || scaled.bFailed || cpu.dThird < 0) {

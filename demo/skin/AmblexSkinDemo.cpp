@@ -14,6 +14,7 @@
 #include "DemoScreenshot.h"
 #include "LogPixelsSetting.h"
 #include "SkinDemoSupport.h"
+#include "SupportFiles.h"
 
 #include <windows.h>
 #include <objidl.h>
@@ -54,7 +55,8 @@ int ShowAndShoot(const std::wstring& wstrPngPath)
         printf("  the skin did not open from .\\Themes\n");
         return 1;
     }
-    ATL::CWindow window(demo::CreateOwnerWindow(L"Audio settings"));
+    support::OwnerWindow owner(demo::OwnerShape());
+    ATL::CWindow window(owner.Handle());
     DirectUI* pDirectUI = SkinManager::CreateDirectUI(pRes, &window, 1, LAYOUT_NAME);
     if (pDirectUI == nullptr) {
         printf("  layout %ls was not built\n", LAYOUT_NAME);
@@ -106,16 +108,16 @@ int main(int argc, char** argv)
         return TakeShot(demo::FullPath(std::wstring(argv[2], argv[2] + strlen(argv[2]))));
 
     // The build folder holds bin\skin_demo\ with this program.
-    std::wstring wstrBuild = demo::FullPath(demo::ExeFolder() + L"..\\..\\");
+    std::wstring wstrBuild = demo::FullPath(support::ExeFolder() + L"..\\..\\");
     setvbuf(stdout, nullptr, _IONBF, 0);
     // Every run of the demo starts with an empty image cache.
-    demo::RemoveFolder(demo::CacheFolder());
+    support::RemoveTree(demo::CacheFolder());
     printf("Skinned window \"%ls\" at the desktop's own scale (zoom scheme 0):\n", LAYOUT_NAME);
     bool bFirst = RunShot(L"0", wstrBuild + L"skin_demo_1.00.png");
     printf("Skinned window \"%ls\" at 144 DPI with zoom scheme 1:\n", LAYOUT_NAME);
     bool bSecond = false;
     {
-        LogPixelsSetting dpi(144);
+        support::LogPixelsSetting dpi(144);
         bSecond = RunShot(L"1", wstrBuild + L"skin_demo_1.50.png");
     }
     return bFirst && bSecond ? 0 : 1;

@@ -1,8 +1,10 @@
-// What the skinned-window demo and the skin benchmark share: their own
-// folder, an owner window for a layout, a message pump, and runs of the
-// program itself as a child in the audio skin's folder (the screen factor is
-// fixed per process, so each setting gets a process of its own).
+// What the skinned-window demo and the skin benchmark share: the owner
+// window of a layout, and runs of the program itself as a child in the audio
+// skin's folder (the screen factor is fixed per process, so each setting
+// gets a process of its own).
 #pragma once
+#include "SupportWindow.h"
+
 #include <windows.h>
 
 #include <functional>
@@ -11,14 +13,12 @@
 
 namespace demo {
 
-// The running program's folder, with a trailing backslash.
-std::wstring ExeFolder();
 std::wstring FullPath(const std::wstring& wstrPath);
 // A file of that name in the temporary folder.
 std::wstring TempFile(const wchar_t* pwszName);
 
 // A frameless top-level window to put a layout on.
-HWND CreateOwnerWindow(const wchar_t* pwszTitle);
+support::WindowShape OwnerShape();
 // Lets the window and the skin's controls paint.
 void PumpUntilIdle();
 
@@ -40,29 +40,6 @@ bool RunSelfTraced(const wchar_t* pwszZoomScheme, const std::wstring& wstrArgume
 void PrintTraceLines(const std::wstring& wstrPath, const char* pszHeading,
                      const std::vector<const char*>& fragments = {});
 
-// Milliseconds since the object was made, or since a reading of Now()
-// (which another process may have taken: the counter is the system's).
-class Stopwatch {
-public:
-    Stopwatch() : m_llStart(Now()) {}
-    explicit Stopwatch(long long llStart) : m_llStart(llStart) {}
-    double Milliseconds() const
-    {
-        LARGE_INTEGER frequency;
-        QueryPerformanceFrequency(&frequency);
-        return 1000.0 * static_cast<double>(Now() - m_llStart) / static_cast<double>(frequency.QuadPart);
-    }
-    static long long Now()
-    {
-        LARGE_INTEGER now;
-        QueryPerformanceCounter(&now);
-        return now.QuadPart;
-    }
-
-private:
-    long long m_llStart;
-};
-
 // GDI+ started for the object's life, as a host starts it before it makes
 // any skinned window.
 class GdiplusRun {
@@ -76,10 +53,9 @@ private:
     ULONG_PTR m_ulToken = 0;
 };
 
-// The image cache below the program's folder: its PNG files of one scale
-// folder (full paths), and the whole cache removed.
+// The image cache below the program's folder, and its PNG files of one
+// scale folder (full paths).
 std::wstring CacheFolder();
 std::vector<std::wstring> PngFilesIn(const std::wstring& wstrFolder);
-void RemoveFolder(const std::wstring& wstrFolder);
 
 } // namespace demo

@@ -1,5 +1,5 @@
 // Wizard demo: the real set-up wizard of Amblex.dll, first in a conference
-// (host command 11012, with a visible parent window and the levels
+// (the host's AUDIO_CMD_ID_IS_SET_AUDIO, with a visible parent window and the levels
 // ramping): "Built-in Microphone" chosen, the microphone's volume released
 // at 35, Test pressed and OK; then the stand-alone wizard through
 // SetAudioWizardInBox. Each run saves PNG screenshots of the shown wizard
@@ -14,8 +14,9 @@
 #include "HostWizardRun.h"
 #include "LogPixelsSetting.h"
 #include "SkinDemoSupport.h"
-#include "WizardDemoSupport.h"
+#include "SupportFiles.h"
 #include "vako_sim.h"
+#include "WizardDemoSupport.h"
 #include "zorvi_sim.h"
 
 #include <windows.h>
@@ -46,8 +47,7 @@ void PrintConfig()
     wchar_t wszValue[256];
     printf("    config.ini:");
     for (const wchar_t* pwszKey : {L"Mic_Device", L"Speaker_Device", L"Mic_Volume", L"Speaker_Volume"}) {
-        GetPrivateProfileStringW(L"Audio", pwszKey, L"", wszValue, 256,
-                                 (confhost::HostExeDirectory() + L"config.ini").c_str());
+        GetPrivateProfileStringW(L"Audio", pwszKey, L"", wszValue, 256, (support::ExeFolder() + L"config.ini").c_str());
         printf(" %ls=%ls", pwszKey, wszValue);
     }
     printf("\n");
@@ -73,8 +73,8 @@ bool RunConferenceWizard(demo::WizardHost& host, const std::wstring& wstrPrefix,
     printf("  host: conference 1001 named, its audio started\n");
     host.StartConference();
     PrintSdkCalls(nMark);
-    printf("  host: 11012, the audio settings\n");
-    host.Send(11012);
+    printf("  host: AUDIO_CMD_ID_IS_SET_AUDIO, the audio settings\n");
+    host.Send(confhost::AUDIO_CMD_ID_IS_SET_AUDIO);
     HWND hWizard = demo::ShownWizardDialog();
     if (hWizard == nullptr) {
         printf("  the wizard did not show\n");
@@ -82,13 +82,13 @@ bool RunConferenceWizard(demo::WizardHost& host, const std::wstring& wstrPrefix,
     }
     PrintSdkCalls(nMark);
     // The levels move while the host's thread runs its messages.
-    confhost::PumpMessagesFor(1200);
+    support::PumpMessagesFor(1200);
     demo::PrintWizardState();
     Shoot(hWizard, wstrPrefix + L"_conference.png");
     bool bDone = Act("chooses \"Built-in Microphone\"", zorvi_sim_user_select("cbxAudioInput", 1));
     bDone = Act("releases the microphone's volume at 35", zorvi_sim_release_slider("slbAudioInput", 35)) && bDone;
     bDone = Act("presses Test", zorvi_sim_user_click("btnTestAudioOutput")) && bDone;
-    confhost::PumpMessagesFor(300);
+    support::PumpMessagesFor(300);
     PrintSdkCalls(nMark);
     bDone = Act("presses OK", zorvi_sim_user_click("btnEnter")) && bDone;
     PrintSdkCalls(nMark);
@@ -101,11 +101,11 @@ bool RunInBoxWizard(demo::WizardHost& host, const std::wstring& wstrPrefix, int&
     printf("  host: SetAudioWizardInBox(2052) for its window\n");
     confhost::InBoxWizardRun run(host.Library().SetAudioWizardInBox, 2052, host.Parent());
     HWND hWizard = nullptr;
-    if (!confhost::PumpMessagesUntil([&] { return (hWizard = demo::ShownWizardDialog()) != nullptr; }, 5000)) {
+    if (!support::PumpMessagesUntil([&] { return (hWizard = demo::ShownWizardDialog()) != nullptr; }, 5000)) {
         printf("  the stand-alone wizard did not show\n");
         return false;
     }
-    confhost::PumpMessagesFor(800);
+    support::PumpMessagesFor(800);
     demo::PrintWizardState();
     Shoot(hWizard, wstrPrefix + L"_inbox.png");
     bool bDone = Act("presses OK", zorvi_sim_user_click("btnEnter"));
@@ -150,14 +150,14 @@ int main(int argc, char** argv)
         return RunOnce(demo::FullPath(std::wstring(argv[2], argv[2] + strlen(argv[2]))));
 
     // The build folder holds bin\wizard_demo\ with this program.
-    const std::wstring wstrBuild = demo::FullPath(demo::ExeFolder() + L"..\\..\\");
-    demo::RemoveFolder(demo::CacheFolder());
+    const std::wstring wstrBuild = demo::FullPath(support::ExeFolder() + L"..\\..\\");
+    support::RemoveTree(demo::CacheFolder());
     printf("The audio set-up wizard at the desktop's own scale (zoom scheme 0):\n");
     const bool bFirst = RunChild(L"0", wstrBuild + L"wizard_1.00");
     printf("The audio set-up wizard at 144 DPI with zoom scheme 1:\n");
     bool bSecond = false;
     {
-        LogPixelsSetting dpi(144);
+        support::LogPixelsSetting dpi(144);
         bSecond = RunChild(L"1", wstrBuild + L"wizard_1.50");
     }
     return bFirst && bSecond ? 0 : 1;

@@ -1,5 +1,6 @@
 #include "WizardDemoSupport.h"
 
+#include "SupportFiles.h"
 #include "vako_sim.h"
 #include "zorvi_sim.h"
 
@@ -10,24 +11,6 @@ namespace demo {
 namespace {
 
 const uint32_t CONFERENCE = 1001;
-const char* const READY_TEXT = "1,1,4,0,20,16,8,0,0";
-
-bool WriteUtf16(const std::wstring& wstrPath, const std::wstring& wstrText)
-{
-    std::string strBytes("\xFF\xFE", 2);
-    for (wchar_t wch : wstrText) {
-        strBytes.push_back(static_cast<char>(wch & 0xFF));
-        strBytes.push_back(static_cast<char>((wch >> 8) & 0xFF));
-    }
-    HANDLE hFile = CreateFileW(wstrPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (hFile == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD dwWritten = 0;
-    const bool bWritten = WriteFile(hFile, strBytes.data(), static_cast<DWORD>(strBytes.size()), &dwWritten, nullptr) &&
-                          dwWritten == strBytes.size();
-    CloseHandle(hFile);
-    return bWritten;
-}
 
 const wchar_t WIZARD_TEXTS[] = L"[ConfAudioDUI_Text]\r\n"
                                L"strSettingAudioTitle=Audio settings\r\n"
@@ -65,14 +48,15 @@ void PrintState(const char* pszName)
 
 std::wstring SeedWizardFiles()
 {
-    const std::wstring wstrExe = confhost::HostExeDirectory();
-    WriteUtf16(wstrExe + L"config.ini", L"[Audio]\r\nMic_Device=USB Headset Microphone\r\nSpeaker_Device=Speakers\r\n");
-    WriteUtf16(confhost::InBoxLanguageFolder(L"zh-CN") + L"Audio.elp", WIZARD_TEXTS);
+    const std::wstring wstrExe = support::ExeFolder();
+    support::WriteUtf16File(wstrExe + L"config.ini",
+                            L"[Audio]\r\nMic_Device=USB Headset Microphone\r\nSpeaker_Device=Speakers\r\n");
+    support::WriteUtf16File(confhost::InBoxLanguageFolder(L"zh-CN") + L"Audio.elp", WIZARD_TEXTS);
     wchar_t wszTemp[MAX_PATH] = {0};
     GetTempPathW(MAX_PATH, wszTemp);
     const std::wstring wstrFolder = std::wstring(wszTemp) + L"AmblexWizardDemo_language\\";
     CreateDirectoryW(wstrFolder.c_str(), nullptr);
-    WriteUtf16(wstrFolder + L"Audio.elp", WIZARD_TEXTS);
+    support::WriteUtf16File(wstrFolder + L"Audio.elp", WIZARD_TEXTS);
     return wstrFolder;
 }
 
@@ -98,11 +82,7 @@ WizardHost::WizardHost(const std::wstring& wstrLanguageFolder) : m_Component(wst
 
 void WizardHost::StartConference()
 {
-    m_Component.Attendee().m_Mgr.m_Native.m_nUserID = 7;
-    Send(6051, CONFERENCE);
-    vako_sim_fire_event(CONFERENCE, 2708, 4, 0, nullptr, 0);
-    Send(1031, reinterpret_cast<WPARAM>(READY_TEXT));
-    vako_sim_fire_event(CONFERENCE, 2712, 0, 0, nullptr, 0);
+    m_Component.StartConferenceOnListedDevices(CONFERENCE);
 }
 
 HWND ShownWizardDialog()

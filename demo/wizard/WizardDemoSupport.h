@@ -4,7 +4,7 @@
 // files the wizard reads, and a look at the wizard's dialog.
 #pragma once
 #include "HostWindow.h"
-#include "HostedComponent.h"
+#include "LoadedHarness.h"
 
 #include <windows.h>
 
@@ -26,7 +26,7 @@ class WizardHost {
 public:
     explicit WizardHost(const std::wstring& wstrLanguageFolder);
 
-    bool Ready() const { return m_Component.Ready(); }
+    bool Ready() const { return m_Component.Exists(); }
     void Send(unsigned int nCmdID, WPARAM wParam = 0, LPARAM lParam = 0) { m_Component.Send(nCmdID, wParam, lParam); }
     // The main conference named, its microphone pool reported, its audio
     // started and the microphone's opening answered.
@@ -36,7 +36,7 @@ public:
 
 private:
     confhost::HostParentWindow m_Parent;
-    confhost::HostedComponent m_Component;
+    LoadedHarness m_Component;
 };
 
 // The shown dialog of the newest skin layout whose lists are filled, on any

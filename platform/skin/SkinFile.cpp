@@ -4,6 +4,7 @@
 #include "ClassProps.h"
 #include "SkinLines.h"
 #include "SkinState.h"
+#include "SupportFiles.h"
 
 
 namespace zorvi {
@@ -95,17 +96,7 @@ ControlDef& ControlNamed(LayoutDef& def, const std::string& strToken)
 
 bool ReadSkinFile(const std::wstring& wstrPath, std::string& strContent)
 {
-    HANDLE h = CreateFileW(wstrPath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return false;
-    strContent.clear();
-    char buffer[4096];
-    DWORD dwRead = 0;
-    while (ReadFile(h, buffer, sizeof(buffer), &dwRead, nullptr) && dwRead > 0)
-        strContent.append(buffer, dwRead);
-    CloseHandle(h);
-    return true;
+    return support::ReadWholeFile(wstrPath, strContent);
 }
 
 std::map<std::wstring, LayoutDef> ParseLayouts(const std::string& strContent, const std::string& strFileName,

@@ -6,6 +6,8 @@
 #define MC_TRACE_BUILD
 #include "mc_trace.h"
 
+#include "SupportText.h"
+
 #include <windows.h>
 #include <cstdio>
 #include <cstdint>
@@ -20,17 +22,6 @@ int EnvInt(const wchar_t* pwszName, int nDefault)
     if (n == 0 || n >= 32)
         return nDefault;
     return _wtoi(wszValue);
-}
-
-std::string ToUtf8(const wchar_t* pwsz, int nLen)
-{
-    if (pwsz == nullptr || nLen <= 0)
-        return std::string();
-    int nBytes = WideCharToMultiByte(CP_UTF8, 0, pwsz, nLen, nullptr, 0, nullptr, nullptr);
-    std::string str(nBytes > 0 ? nBytes : 0, '\0');
-    if (nBytes > 0)
-        WideCharToMultiByte(CP_UTF8, 0, pwsz, nLen, &str[0], nBytes, nullptr, nullptr);
-    return str;
 }
 
 void AppendToFile(const wchar_t* pwszPath, const std::string& strLine)
@@ -79,7 +70,7 @@ MC_Text_Stream& MC_Text_Stream::operator<<(const std::string& str)
 MC_Text_Stream& MC_Text_Stream::operator<<(const wchar_t* pwsz)
 {
     if (pwsz != nullptr)
-        *this << ToUtf8(pwsz, static_cast<int>(wcslen(pwsz)));
+        *this << support::ToUtf8(pwsz, wcslen(pwsz));
     return *this;
 }
 MC_Text_Stream& MC_Text_Stream::operator<<(const std::wstring& wstr) { return *this << wstr.c_str(); }

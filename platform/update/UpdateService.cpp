@@ -1,24 +1,13 @@
 // UpdateService.exe <output file> [<seconds>]: serves the update service's
 // pipe and appends the text of every message received to the output file,
 // one UTF-8 line each, until killed or until the given seconds have passed.
+#include "SupportText.h"
 #include "UpdatePipeServer.h"
 
 #include <cstdlib>
 #include <cwchar>
 
 namespace {
-
-std::string ToUtf8(const std::wstring& wstrText)
-{
-    if (wstrText.empty())
-        return std::string();
-    int nBytes = WideCharToMultiByte(CP_UTF8, 0, wstrText.data(), static_cast<int>(wstrText.size()), nullptr, 0,
-                                     nullptr, nullptr);
-    std::string strText(nBytes, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wstrText.data(), static_cast<int>(wstrText.size()), &strText[0], nBytes,
-                        nullptr, nullptr);
-    return strText;
-}
 
 bool AppendLine(const std::wstring& wstrFile, const std::string& strLine)
 {
@@ -46,7 +35,7 @@ int wmain(int argc, wchar_t** argv)
 
     update_service::UpdatePipeServer server;
     server.SetHandler([&wstrOutput](const std::vector<uint8_t>& message) {
-        AppendLine(wstrOutput, ToUtf8(update_service::MessageText(message)));
+        AppendLine(wstrOutput, support::ToUtf8(update_service::MessageText(message)));
     });
     if (!server.Start()) {
         fwprintf(stderr, L"UpdateService: cannot serve the pipe (error %lu)\n", GetLastError());

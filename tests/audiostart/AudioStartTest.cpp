@@ -1,7 +1,6 @@
 // Conference audio start: the audio-parameter record as the simulated SDK
 // receives it, the media engine's "confaudio.ini" beside the program, the
 // initialisation of the devices and the stop.
-#include "AudioCmdDefs.h"
 #include "AudioParam.h"
 #include "ControllerHarness.h"
 #include "ExeDirectory.h"
@@ -49,7 +48,10 @@ private:
     int m_nSize = 0;
 };
 
-const char* const MIX2_READY = "2,1,4,0,30,8,6,0,0";
+using confhost::ReadyText;
+
+// Mixing method 2 with 30 ms frames at 8 kHz of codec 6.
+const ReadyText MIX2_READY = ReadyText().MixMethod(2).FrameLen(30).SampleRate(8).Codec(6);
 
 std::string ReadFileText(const std::wstring& wstrPath)
 {
@@ -70,14 +72,14 @@ std::string ReadFileText(const std::wstring& wstrPath)
 // asked for mixing 1 only, and the host's text.
 TEST(AudioParamRecord, FieldsOfBothMixingMethods)
 {
-    const std::string strFolder = ToUtf8(TestExeDirectory());
+    const std::string strFolder = ToUtf8(support::ExeFolder());
     for (int nMix : {1, 2}) {
         SCOPED_TRACE("mix " + std::to_string(nMix));
         ControllerHarness h;
         h.m_ConfMgr.AnswerConfigValue(L"speak_interval", 7);
         h.m_ConfMgr.AnswerAudioParamText(L"server=a");
         TraceCapture trace;
-        h.Join(CONF_A, nMix == 1 ? MIX1_READY : MIX2_READY);
+        h.Join(CONF_A, nMix == 1 ? confhost::ReadyText() : MIX2_READY);
         ASSERT_EQ(1u, h.SdkCallsOf("vako_conf_audio_setparam").size());
         ParamBytes param;
         ASSERT_EQ(PARAM_SIZE, param.Size());
@@ -108,7 +110,8 @@ TEST(AudioParamRecord, FieldsOfBothMixingMethods)
                                                     "SampleTrace= 0").size())
             << trace.Dump();
         // The text query hands over an empty wide string for the host to fill.
-        std::vector<confhost::HostCommand> vecText = h.Sent(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_GET_AUDIO_PARAM_TEXT);
+        std::vector<confhost::HostCommand> vecText =
+            h.Sent(confhost::CONF_COM_IID_CONFMGR, confhost::CONFMGR_CMD_ID_GET_AUDIO_PARAM_TEXT);
         ASSERT_EQ(1u, vecText.size());
         EXPECT_EQ(0u, vecText[0].wParam);
         EXPECT_NE(0, vecText[0].lParam);
@@ -125,22 +128,18 @@ TEST(AudioParamRecord, FieldsOfBothMixingMethods)
 TEST(AudioParamRecord, SampleRateInHzKeepsItsLow32Bits)
 {
     struct Case {
-        const char* pszReady;
+        int nReadyRate; // kHz
         int32_t nRate;
     };
     const Case cases[] = {
-        {"1,1,4,0,20,16,8,0,0", 16000},
-        {"1,1,4,0,20,0,8,0,0", 0},
-        {"1,1,4,0,20,-5,8,0,0", -5000},
-        {"1,1,4,0,20,2147483,8,0,0", 2147483000},
-        {"1,1,4,0,20,2147484,8,0,0", -2147483296},
-        {"1,1,4,0,20,2147483647,8,0,0", -1000},
-        {"1,1,4,0,20,-2147483648,8,0,0", 0},
+        {16, 16000},          {0, 0}, {-5, -5000}, {2147483, 2147483000}, {2147484, -2147483296}, {2147483647, -1000},
+        {-2147483647 - 1, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.pszReady);
+        const std::string strReady = ReadyText().SampleRate(c.nReadyRate);
+        SCOPED_TRACE(strReady);
         ControllerHarness h;
-        h.Join(CONF_A, c.pszReady);
+        h.Join(CONF_A, strReady);
         ParamBytes param;
         ASSERT_EQ(PARAM_SIZE, param.Size());
         EXPECT_EQ(c.nRate, param.Int(8));
@@ -173,7 +172,8 @@ TEST(AudioParamRecord, HostTextOfAtMost126Bytes)
 }
 
 // The SDK's refusal leaves the parameters unset: nothing is initialised or
-// connected, the microphone state is still reported, and 17005 tries again.
+// connected, the microphone state is still reported, and the host's
+// command to set them tries again.
 TEST(AudioParamRecord, RefusedParametersAreTriedAgain)
 {
     ControllerHarness h;
@@ -189,7 +189,7 @@ TEST(AudioParamRecord, RefusedParametersAreTriedAgain)
     vako_sim_set_result("vako_conf_audio_setparam", 0);
     h.ClearLogs();
     trace.Clear();
-    h.Send(17005);
+    h.Send(confhost::AUDIO_CMD_ID_SET_AUDIO_PARAM);
     EXPECT_TRUE(h.Ctrl().bAudioParamSet);
     EXPECT_EQ(1u, h.SdkCallsOf("vako_conf_audio_setparam").size());
     EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::OnAudioCmdSetAudioParam==>Setting Audio param").size());
@@ -197,7 +197,7 @@ TEST(AudioParamRecord, RefusedParametersAreTriedAgain)
     EXPECT_TRUE(h.SdkCallsOf("vako_conf_audio_get_inputdevicecount").empty());
 
     trace.Clear();
-    h.Send(17005);
+    h.Send(confhost::AUDIO_CMD_ID_SET_AUDIO_PARAM);
     EXPECT_EQ(1u, h.SdkCallsOf("vako_conf_audio_setparam").size());
     EXPECT_TRUE(trace.Lines().empty()) << trace.Dump();
 }
@@ -211,7 +211,7 @@ TEST(AudioParamRecord, FirstSetReadsNamesAndCounts)
     SetSimDevices(1, {"Speaker A"}, 31);
     ControllerHarness::WriteConfig(L"[Audio]\r\nMic_Device=Mic B\r\nSpeaker_Device=Speaker A\r\n");
     vako_sim_set_result("vako_conf_audio_setparam", 3);
-    h.Send(17005);
+    h.Send(confhost::AUDIO_CMD_ID_SET_AUDIO_PARAM);
     EXPECT_TRUE(h.Ctrl().m_bDeviceCountRead);
     EXPECT_EQ(2u, h.Ctrl().m_ulMicCount);
     EXPECT_EQ(1u, h.Ctrl().m_ulSpeakerCount);
@@ -231,7 +231,7 @@ TEST(AudioParamRecord, RefusedFirstCountKeepsTheStoredCount)
     // The name's lookup counts first; the second count is the stored one's.
     vako_sim_queue_result("vako_conf_audio_get_inputdevicecount", 0);
     vako_sim_queue_result("vako_conf_audio_get_inputdevicecount", 1430);
-    h.Send(17005);
+    h.Send(confhost::AUDIO_CMD_ID_SET_AUDIO_PARAM);
     ASSERT_EQ(2u, h.SdkCallsOf("vako_conf_audio_get_inputdevicecount").size());
     EXPECT_TRUE(h.Ctrl().m_bDeviceCountRead);
     EXPECT_EQ(2u, h.Ctrl().m_ulMicCount);
@@ -350,10 +350,11 @@ TEST(InitAudioDevice, PrivilegeFromMeetingMuteAndSavingMode)
                      std::to_string(c.bPresenter) + ", saving " + std::to_string(c.bSaving) + ", before " +
                      std::to_string(c.nBefore));
         ControllerHarness h;
-        h.Send(6051, CONF_A);
-        h.Ctrl().confmute = c.bConfMute;
+        h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_A);
         h.Native().m_bHost = c.bHost;
         h.Native().m_bPresenter = c.bPresenter;
+        if (c.bConfMute)
+            h.Send(confhost::CONFMGR_CMD_ID_MEETING_MUTE, 1, 0);
         h.Ctrl().savingMode = c.bSaving;
         h.Ctrl().micprivilege = c.nBefore;
         h.Ctrl().InitAudioDevice();
@@ -402,7 +403,7 @@ TEST(InitAudioDevice, MicrophoneStep)
         ControllerHarness h;
         SetSimDevices(0, std::vector<std::string>(c.nMics, "Mic A"), 21);
         SetSimDevices(1, std::vector<std::string>(c.nSpeakers, "Speaker A"), 31);
-        h.Send(6051, CONF_A);
+        h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_A);
         h.Native().m_bHost = true;
         h.Ctrl().m_bNeedSetDevice = c.bNeedSet;
         h.Ctrl().m_bConfAudioStarted = c.bStarted;
@@ -410,13 +411,14 @@ TEST(InitAudioDevice, MicrophoneStep)
         h.Ctrl().micprivilege = c.nPrivilege;
         h.Ctrl().micCurrentStatus = c.nMicStatus;
         h.Ctrl().bMicPoolCreated = c.bPool;
-        h.Ctrl().m_strMicDeviceName = L"Mic A";
+        h.Ctrl().SetMicrophoneName(L"Mic A");
         if (c.bSaving && c.nPrivilege == 0)
             h.Native().m_bHost = false;
         h.ClearLogs();
         TraceCapture trace;
         h.Ctrl().InitAudioDevice();
-        EXPECT_EQ(c.bNoDevice ? 1u : 0u, h.Sent(CONF_COM_IID_CONFMGR, AUDIO_CMD_ID_NO_AUDIO_DEVICE).size());
+        EXPECT_EQ(c.bNoDevice ? 1u : 0u,
+                  h.Sent(confhost::CONF_COM_IID_CONFMGR, confhost::AUDIO_CMD_ID_NO_AUDIO_DEVICE).size());
         EXPECT_EQ(c.bWizard, trace.Contains("CAudioCtrl::SetAudioWizard ==> begin")) << trace.Dump();
         EXPECT_EQ(c.bWizard ? 1u : 0u,
                   trace.WithMessage("CAudioCtrl::InitAudioDevice ==> you need to set audio device!").size());
@@ -453,10 +455,10 @@ TEST(InitAudioDevice, SpeakerStepAndReports)
         SCOPED_TRACE(c.pszName);
         ControllerHarness h;
         SetSimDevices(1, {"Speaker A"}, 31);
-        h.Send(6052, CONF_A, c.bSubConf ? 1 : 0);
+        h.Send(confhost::CONFMGR_CMD_ID_SWITCH_CONF_HANDLE, CONF_A, c.bSubConf ? 1 : 0);
         h.Ctrl().speakerCurrentStatus = c.nSpeakerStatus;
         h.Ctrl().m_bMainSpeakerWanted = c.bMainWanted;
-        h.Ctrl().m_strSpeakerDeviceName = L"Speaker A";
+        h.Ctrl().SetSpeakerName(L"Speaker A");
         h.Ctrl().m_bSpeakerWanted = false;
         vako_sim_set_result("vako_conf_audio_open_speaker", c.nOpenResult);
         h.ClearLogs();
@@ -466,7 +468,8 @@ TEST(InitAudioDevice, SpeakerStepAndReports)
         EXPECT_EQ(c.nStatusAfter, h.Ctrl().speakerCurrentStatus);
         EXPECT_EQ(c.bClosedLine,
                   trace.Contains("CAudioCtrl::InitAudioDevice ==> In MainConf and speakerCurrentStatus is closed !"));
-        std::vector<confhost::HostCommand> vecSpeaker = h.Sent(CONF_COM_IID_CONFMGR, AUDIO_CMD_ID_SPEAKER_STATUS);
+        std::vector<confhost::HostCommand> vecSpeaker =
+            h.Sent(confhost::CONF_COM_IID_CONFMGR, confhost::AUDIO_CMD_ID_SPEAKER_STATUS);
         ASSERT_EQ(1u, vecSpeaker.size());
         EXPECT_EQ(1u, vecSpeaker[0].wParam);
         EXPECT_EQ(0, vecSpeaker[0].lParam);
@@ -484,7 +487,7 @@ TEST(InitAudioDevice, SavingModeBroadcastAndNoSpeaker)
     for (bool bHost : {false, true}) {
         SCOPED_TRACE(bHost ? "host" : "not host");
         ControllerHarness h;
-        h.Send(6051, CONF_A);
+        h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_A);
         h.Ctrl().savingMode = true;
         h.Native().m_bHost = bHost;
         h.Ctrl().InitAudioDevice();
@@ -496,7 +499,8 @@ TEST(InitAudioDevice, SavingModeBroadcastAndNoSpeaker)
             EXPECT_EQ(31u, message.msgType);
             EXPECT_EQ(3u, message.nValue);
         }
-        std::vector<confhost::HostCommand> vecSpeaker = h.Sent(CONF_COM_IID_CONFMGR, AUDIO_CMD_ID_SPEAKER_STATUS);
+        std::vector<confhost::HostCommand> vecSpeaker =
+            h.Sent(confhost::CONF_COM_IID_CONFMGR, confhost::AUDIO_CMD_ID_SPEAKER_STATUS);
         ASSERT_EQ(1u, vecSpeaker.size());
         EXPECT_EQ(0u, vecSpeaker[0].wParam);
         EXPECT_EQ(1, vecSpeaker[0].lParam);
@@ -513,21 +517,21 @@ TEST(StopAudio, ReleaseResetsTheConferenceFlags)
     for (bool bReleased : {true, false}) {
         SCOPED_TRACE(bReleased ? "released" : "release fails");
         ControllerHarness h;
-        h.Send(6051, CONF_A);
-        h.Ctrl().m_bConfAudioStarted = true;
-        h.Ctrl().m_bInitialize = true;
-        h.Ctrl().m_bNegotiated = true;
-        h.Ctrl().m_bSpeakerWanted = false;
-        h.Ctrl().m_bMicMuted = true;
-        h.Ctrl().bAudioParamSet = true;
-        h.Ctrl().m_bInPrivateChat = true;
-        h.Ctrl().m_nPrivateChatUserID = 9;
-        h.Ctrl().micCurrentStatus = LOCAL_DEVICE_OPENED;
+        // Started, negotiated and initialised, the microphone open and
+        // muted, the speaker not wanted, in a private chat.
+        h.StartConference(CONF_A, ReadyText().MixMethod(2));
+        h.Send(confhost::AUDIO_CMD_ID_ACTION_SPEAKER, 1);
+        h.Send(confhost::CMD_ID_MUTE_LOCAL_MIC, 1);
+        h.Send(confhost::AUDIO_CMD_ID_ENTER_PRIVATE_CHAT, 9);
+        ASSERT_TRUE(h.Ctrl().m_bNegotiated);
+        ASSERT_TRUE(h.Ctrl().m_bInitialize);
+        ASSERT_TRUE(h.Ctrl().bAudioParamSet);
+        ASSERT_EQ(LOCAL_DEVICE_OPENED, h.Ctrl().micCurrentStatus);
         if (!bReleased)
             vako_sim_set_result("vako_conf_audio_release_mgw_channel", 1430);
         h.ClearLogs();
         TraceCapture trace;
-        h.Send(11014);
+        h.Send(confhost::AUDIO_CMD_ID_STOP_AUDIO);
         const std::vector<std::string> vecCalls = {"vako_conf_audio_leave_private_chat(5,9)",
                                                    "vako_conf_audio_notify_cmd(5,9,6)",
                                                    "vako_conf_audio_release_mgw_channel(5)"};

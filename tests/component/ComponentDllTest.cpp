@@ -13,7 +13,7 @@ using namespace confhost;
 
 namespace {
 
-const int AUDIO_ID = 4;
+const int AUDIO_ID = static_cast<int>(CONF_COM_IID_AUDIO);
 
 // A creation record whose copied-only fields all carry recognisable values.
 ComCreateInfo MakeCreateInfo(IComMgr* pComMgr)
@@ -37,8 +37,8 @@ class AmblexDll : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_Library.Load(TestExeDirectory() + L"Amblex.dll"));
-        m_ComMgr.RegisterComponent(HOST_COM_IID_ATTENDEE, &m_Attendee);
+        ASSERT_TRUE(m_Library.Load(support::ExeFolder() + L"Amblex.dll"));
+        m_ComMgr.RegisterComponent(CONF_COM_IID_ATTENDEE, &m_Attendee);
     }
 
     ComponentLibrary m_Library;
@@ -127,15 +127,15 @@ TEST_F(AmblexDll, CreatedControllerIsRecordedAndKeepsACopyOfTheRecord)
     EXPECT_EQ(static_cast<IComMgr*>(&m_ComMgr), pCopy->pIComMgr);
     EXPECT_EQ(72u, pCopy->nReserved72);
 
-    EXPECT_EQ(4u, pController->GetComID());
+    EXPECT_EQ(CONF_COM_IID_AUDIO, pController->GetComID());
     EXPECT_STREQ("Audio", pController->GetComInfo()->szComName);
     EXPECT_TRUE(pController->OnComEvent(7));
     EXPECT_TRUE(pController->OnComEventEx(7, 8));
 
     // The attendee manager is asked for once, by the component's own id.
-    std::vector<HostCommand> asked = m_ComMgr.CommandsTo(HOST_COM_IID_ATTENDEE, HOST_CMD_GET_ATTENDEE_MGR);
+    std::vector<HostCommand> asked = m_ComMgr.CommandsTo(CONF_COM_IID_ATTENDEE, ATTENDEE_CMD_ID_GET_ATTENDEE_MGR);
     ASSERT_EQ(1u, asked.size());
-    EXPECT_EQ(4u, asked[0].nSenderID);
+    EXPECT_EQ(CONF_COM_IID_AUDIO, asked[0].nSenderID);
     EXPECT_EQ(0u, asked[0].wParam);
     EXPECT_EQ(0, asked[0].lParam);
     EXPECT_EQ(4u, asked[0].nDataLen);
@@ -227,7 +227,7 @@ TEST_F(AmblexLoad, MissingSkinIsReportedAtLoadAndUnloadAndTheDllStillLoads)
     TraceCapture trace;
     {
         ComponentLibrary library;
-        ASSERT_TRUE(library.Load(TestExeDirectory() + L"Amblex.dll"));
+        ASSERT_TRUE(library.Load(support::ExeFolder() + L"Amblex.dll"));
         std::vector<std::string> info = Messages(trace, 2);
         ASSERT_EQ(4u, info.size()) << trace.Dump();
         // The screen scale factor is computed first, with the global constants.
@@ -265,7 +265,7 @@ TEST_F(AmblexLoad, SkinIsOpenedFromTheCurrentFolder)
     TraceCapture trace;
     {
         ComponentLibrary library;
-        ASSERT_TRUE(library.Load(TestExeDirectory() + L"Amblex.dll"));
+        ASSERT_TRUE(library.Load(support::ExeFolder() + L"Amblex.dll"));
         std::vector<TraceLine> opened =
             trace.WithMessage("CAudioApp::LoadDirectUISinkResource()... ConfAudioUI.dui successful!");
         // No early return here: the current folder is put back below.

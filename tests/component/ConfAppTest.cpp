@@ -164,9 +164,10 @@ TEST(ConfApp, IdleRunsEveryHandlerInOrderAndReturnsFalse)
     EXPECT_EQ((std::vector<int>{1, 2}), vecOrder);
 }
 
-// A DLL beside the program that nothing in it loads otherwise: the skin
-// library is in use by the component's code.
-const wchar_t* const RESOURCE_LIBRARY = L"Amblex.dll";
+// A library that nothing in the program loads otherwise: the skin library
+// and the SDK's are in use by the component's code and the test support,
+// and Amblex.dll would bring a second copy of the component's state.
+const wchar_t* const RESOURCE_LIBRARY = L"mpr.dll";
 
 TEST(ConfApp, DestructorReleasesSharedMemoryAndTheResourceLibrary)
 {

@@ -2,10 +2,9 @@
 // host link without and with a host, text resources and destruction.
 #include "AudioCtrl.h"
 #include "ConfResourceMgr.h"
+#include "ControllerHarness.h"
 #include "wizard/AudioWiz.h"
 
-#include "HostAttendee.h"
-#include "HostComMgr.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,29 +12,18 @@
 
 namespace {
 
-// The host's manager as the component's interface: the two sides agree only
-// on the positions of the operations.
-IComMgr* AsComponentMgr(confhost::ComMgr& comMgr)
-{
-    return reinterpret_cast<IComMgr*>(static_cast<confhost::IComMgr*>(&comMgr));
-}
+const wchar_t* const LANGUAGE_PATH = L"C:\\client\\language\\en-US\\";
 
-// A controller linked to the host stand-in through CreateCtrlView.
+// A controller made through CreateCtrlView with the host's language folder;
+// the host's log keeps what the creation sent.
 struct LinkedController {
-    LinkedController()
+    LinkedController() : harness(LANGUAGE_PATH, nullptr, ComponentHarness::CREATE_LATER)
     {
-        comMgr.RegisterComponent(confhost::HOST_COM_IID_ATTENDEE, &attendee);
-        comMgr.OwnTextResourceMgr().SetLanguagePath(L"C:\\client\\language\\en-US\\");
-        ComCreateInfo createInfo = {};
-        createInfo.pIComMgr = AsComponentMgr(comMgr);
-        ctrl.reset(new CAudioCtrl());
-        createInfo.pComCtrl = ctrl.get();
-        bCreated = ctrl->CreateCtrlView(&createInfo);
+        bCreated = harness.Create();
     }
+    CAudioCtrl* Ctrl() { return &harness.Ctrl(); }
 
-    confhost::ComMgr comMgr;
-    confhost::AttendeeComponent attendee;
-    std::unique_ptr<CAudioCtrl> ctrl;
+    ControllerHarness harness;
     bool bCreated = false;
 };
 
@@ -45,7 +33,7 @@ TEST(Controller, StartsWithTheDocumentedValuesAndBecomesGlobal)
 {
     CAudioCtrl ctrl;
     EXPECT_EQ(&ctrl, g_AudioCtrl);
-    EXPECT_EQ(4u, ctrl.GetComID());
+    EXPECT_EQ(confhost::CONF_COM_IID_AUDIO, ctrl.GetComID());
     EXPECT_EQ(224u, ctrl.GetComInfo()->nSize);
     EXPECT_EQ(nullptr, ctrl.GetComCreateInfo()->pIComMgr);
     EXPECT_EQ(nullptr, ctrl.GetComCreateInfo()->pComCtrl);
@@ -84,25 +72,12 @@ TEST(Controller, StartsWithTheDocumentedValuesAndBecomesGlobal)
     EXPECT_TRUE(ctrl.m_mapConfAudioStatus.empty());
 }
 
-namespace {
-
-// The messages of the lines, in the order written.
-std::vector<std::string> Messages(const TraceCapture& trace)
-{
-    std::vector<std::string> vecMessages;
-    for (const TraceLine& line : trace.Lines())
-        vecMessages.push_back(line.strText.substr(line.strText.find(")... ") + 5));
-    return vecMessages;
-}
-
-} // namespace
-
 TEST(Controller, BindsTheSdkBeforeItsOwnLineAndReleasesItBeforeTheBindingGoes)
 {
     CAudioSDK::FreeComAPIInterface();
     TraceCapture trace;
     CAudioCtrl* pCtrl = new CAudioCtrl();
-    std::vector<std::string> vecBuilt = Messages(trace);
+    std::vector<std::string> vecBuilt = trace.Messages();
     ASSERT_EQ(3u, vecBuilt.size()) << trace.Dump();
     EXPECT_EQ("CAudioSDK::CAudioSDK ", vecBuilt[0]);
     EXPECT_EQ(0u, vecBuilt[1].find("CAudioSDK::InitComAPIInterface ==> Load vako_conf_sdk.dll success! "));
@@ -115,7 +90,7 @@ TEST(Controller, BindsTheSdkBeforeItsOwnLineAndReleasesItBeforeTheBindingGoes)
         "CAudioSDK::FreeComAPIInterface() ==> free vako_conf_sdk.dll successfully",
         "CAudioSDK::~CAudioSDK",
     };
-    EXPECT_EQ(vecExpected, Messages(trace)) << trace.Dump();
+    EXPECT_EQ(vecExpected, trace.Messages()) << trace.Dump();
 }
 
 // Destroying the global controller leaves none; destroying an older one
@@ -139,8 +114,10 @@ TEST(Controller, CommandsWithoutHostAreDroppedAndLeaveTheCallersData)
     CAudioCtrl ctrl;
     TraceCapture trace;
     unsigned int nAnswer = 0x5A5A5A5A;
-    EXPECT_EQ(0, ctrl.SendCmdToCom(CONF_COM_IID_CONFMGR, 10001, 1, 2, &nAnswer, sizeof(nAnswer)));
-    EXPECT_EQ(0, ctrl.SendCmdToCom(CONF_COM_IID_ATTENDEE, 14013, 0, 0, &nAnswer, sizeof(nAnswer)));
+    EXPECT_EQ(0, ctrl.SendCmdToCom(confhost::CONF_COM_IID_CONFMGR, 10001, 1, 2, &nAnswer, sizeof(nAnswer)));
+    EXPECT_EQ(0,
+              ctrl.SendCmdToCom(confhost::CONF_COM_IID_ATTENDEE, confhost::ATTENDEE_CMD_ID_GET_ATTENDEE_MGR, 0, 0,
+                                &nAnswer, sizeof(nAnswer)));
     EXPECT_EQ(0x5A5A5A5Au, nAnswer);
     std::vector<TraceLine> dropped = trace.WithMessage("CAudioCtrl::SendCmdToCom ==> pIComMgr = NULL,return!");
     ASSERT_EQ(2u, dropped.size()) << trace.Dump();
@@ -152,19 +129,19 @@ TEST(Controller, CommandsGoThroughTheHostWithTheComponentAsSender)
 {
     LinkedController linked;
     ASSERT_TRUE(linked.bCreated);
-    linked.comMgr.ClearCommands();
-    linked.comMgr.SetAnswer(CONF_COM_IID_CONFMGR, 10001, [](const confhost::HostCommand& cmd) {
+    linked.harness.ClearLogs();
+    linked.harness.m_ComMgr.SetAnswer(confhost::CONF_COM_IID_CONFMGR, 10001, [](const confhost::HostCommand& cmd) {
         int nValue = 77;
         confhost::ComMgr::CopyAnswer(cmd, &nValue, sizeof(nValue));
         return 5;
     });
     int nAnswer = 0;
-    EXPECT_EQ(5, linked.ctrl->SendCmdToCom(CONF_COM_IID_CONFMGR, 10001, 3, 4, &nAnswer, sizeof(nAnswer)));
+    EXPECT_EQ(5, linked.Ctrl()->SendCmdToCom(confhost::CONF_COM_IID_CONFMGR, 10001, 3, 4, &nAnswer, sizeof(nAnswer)));
     EXPECT_EQ(77, nAnswer);
-    ASSERT_EQ(1u, linked.comMgr.Commands().size());
-    const confhost::HostCommand& cmd = linked.comMgr.Commands()[0];
-    EXPECT_EQ(4u, cmd.nSenderID);
-    EXPECT_EQ(CONF_COM_IID_CONFMGR, cmd.nTargetID);
+    ASSERT_EQ(1u, linked.harness.m_ComMgr.Commands().size());
+    const confhost::HostCommand& cmd = linked.harness.m_ComMgr.Commands()[0];
+    EXPECT_EQ(confhost::CONF_COM_IID_AUDIO, cmd.nSenderID);
+    EXPECT_EQ(confhost::CONF_COM_IID_CONFMGR, cmd.nTargetID);
     EXPECT_EQ(10001u, cmd.nCmdID);
     EXPECT_EQ(3u, cmd.wParam);
     EXPECT_EQ(4, cmd.lParam);
@@ -176,11 +153,11 @@ TEST(Controller, CreateCtrlViewTakesTheAttendeeManagerAndTheHostsTextResource)
 {
     LinkedController linked;
     ASSERT_TRUE(linked.bCreated);
-    EXPECT_EQ(reinterpret_cast<IAttendeeMgr*>(static_cast<confhost::IAttendeeMgr*>(&linked.attendee.m_Mgr)),
-              linked.ctrl->m_pIAttendeeMgr);
-    ASSERT_NE(nullptr, linked.ctrl->m_pTextRes);
-    EXPECT_EQ(L"C:\\client\\language\\en-US\\Audio.elp", linked.ctrl->m_pTextRes->GetPath());
-    EXPECT_EQ(linked.ctrl->m_pTextRes, linked.ctrl->GetTextResource());
+    EXPECT_EQ(reinterpret_cast<IAttendeeMgr*>(static_cast<confhost::IAttendeeMgr*>(&linked.harness.m_Attendee.m_Mgr)),
+              linked.Ctrl()->m_pIAttendeeMgr);
+    ASSERT_NE(nullptr, linked.Ctrl()->m_pTextRes);
+    EXPECT_EQ(L"C:\\client\\language\\en-US\\Audio.elp", linked.Ctrl()->m_pTextRes->GetPath());
+    EXPECT_EQ(linked.Ctrl()->m_pTextRes, linked.Ctrl()->GetTextResource());
 }
 
 TEST(Controller, TextResourceNeedsTheHostsManagers)
@@ -209,7 +186,7 @@ TEST(Controller, NoAttendeeManagerFailsTheView)
     confhost::ComMgr comMgr;
     confhost::AttendeeComponent attendee;
     attendee.m_bAnswersMgr = false;
-    comMgr.RegisterComponent(confhost::HOST_COM_IID_ATTENDEE, &attendee);
+    comMgr.RegisterComponent(confhost::CONF_COM_IID_ATTENDEE, &attendee);
     ComCreateInfo createInfo = {};
     createInfo.pIComMgr = AsComponentMgr(comMgr);
     CAudioCtrl ctrl;
@@ -243,14 +220,14 @@ TEST(Controller, LocalParticipantQueries)
         SCOPED_TRACE(c.pszName);
         LinkedController linked;
         if (!c.bLinked)
-            linked.ctrl->m_pIAttendeeMgr = nullptr;
-        linked.attendee.m_Mgr.m_bNativeKnown = c.bNativeKnown;
-        linked.attendee.m_Mgr.m_Native.m_bHost = c.bRole;
-        linked.attendee.m_Mgr.m_Native.m_bPresenter = c.bRole;
+            linked.Ctrl()->m_pIAttendeeMgr = nullptr;
+        linked.harness.m_Attendee.m_Mgr.m_bNativeKnown = c.bNativeKnown;
+        linked.harness.Native().m_bHost = c.bRole;
+        linked.harness.Native().m_bPresenter = c.bRole;
 
         TraceCapture trace;
-        EXPECT_EQ(c.bExpected, linked.ctrl->IsNativeHost());
-        EXPECT_EQ(c.bExpected, linked.ctrl->IsNativePresenter());
+        EXPECT_EQ(c.bExpected, linked.Ctrl()->IsNativeHost());
+        EXPECT_EQ(c.bExpected, linked.Ctrl()->IsNativePresenter());
         std::vector<TraceLine> lines = trace.Lines();
         if (c.pszHostLine == nullptr) {
             EXPECT_TRUE(lines.empty()) << trace.Dump();
@@ -268,11 +245,11 @@ TEST(Controller, LocalParticipantQueries)
 TEST(Controller, LocalParticipantIsAskedAfreshEachTime)
 {
     LinkedController linked;
-    linked.attendee.m_Mgr.m_Native.m_bHost = true;
-    EXPECT_TRUE(linked.ctrl->IsNativeHost());
-    linked.attendee.m_Mgr.m_Native.m_bHost = false;
-    EXPECT_FALSE(linked.ctrl->IsNativeHost());
-    EXPECT_EQ(2, linked.attendee.m_Mgr.m_nGetNativeCalls);
+    linked.harness.Native().m_bHost = true;
+    EXPECT_TRUE(linked.Ctrl()->IsNativeHost());
+    linked.harness.Native().m_bHost = false;
+    EXPECT_FALSE(linked.Ctrl()->IsNativeHost());
+    EXPECT_EQ(2, linked.harness.m_Attendee.m_Mgr.m_nGetNativeCalls);
 }
 
 TEST(Controller, TextsWithoutTextResourceAreEmpty)
@@ -299,21 +276,21 @@ TEST(Controller, TextResourceByLanguageIsBuiltBesideTheExecutableOnce)
     TraceCapture trace;
     ctrl.CreateTextResourceByLang(2052);
     ASSERT_NE(nullptr, ctrl.m_pTextRes);
-    EXPECT_EQ(TestExeDirectory() + L"language\\zh-CN\\Audio.elp", ctrl.m_pTextRes->GetPath());
+    EXPECT_EQ(support::ExeFolder() + L"language\\zh-CN\\Audio.elp", ctrl.m_pTextRes->GetPath());
     TextResource* pFirst = ctrl.m_pTextRes;
     ctrl.CreateTextResourceByLang(1033);
     EXPECT_EQ(pFirst, ctrl.m_pTextRes);
-    EXPECT_EQ(TestExeDirectory() + L"language\\zh-CN\\Audio.elp", ctrl.m_pTextRes->GetPath());
+    EXPECT_EQ(support::ExeFolder() + L"language\\zh-CN\\Audio.elp", ctrl.m_pTextRes->GetPath());
     EXPECT_TRUE(trace.Lines().empty()) << trace.Dump();
 }
 
 TEST(Controller, TextResourceByLanguageKeepsTheHostsOne)
 {
     LinkedController linked;
-    TextResource* pHosts = linked.ctrl->m_pTextRes;
+    TextResource* pHosts = linked.Ctrl()->m_pTextRes;
     ASSERT_NE(nullptr, pHosts);
-    linked.ctrl->CreateTextResourceByLang(2052);
-    EXPECT_EQ(pHosts, linked.ctrl->m_pTextRes);
+    linked.Ctrl()->CreateTextResourceByLang(2052);
+    EXPECT_EQ(pHosts, linked.Ctrl()->m_pTextRes);
 }
 
 namespace {
@@ -347,12 +324,12 @@ TEST(Controller, DestructionClearsTheGlobalFirstThenFreesWhatItOwns)
     LinkedController linked;
     ASSERT_TRUE(linked.bCreated);
     ASSERT_NE(nullptr, CAudioSDK::m_hSdkModule);
-    linked.ctrl->m_pAudioWiz = new WatchedWizard(linked.ctrl.get(), &nDeletes, &bGlobalCleared, &bManagerCleared);
-    linked.ctrl->m_mapConfAudioStatus[7] = new ConfAudioStatus();
-    linked.ctrl->m_mapConfAudioStatus[9] = new ConfAudioStatus();
+    linked.Ctrl()->m_pAudioWiz = new WatchedWizard(linked.Ctrl(), &nDeletes, &bGlobalCleared, &bManagerCleared);
+    linked.Ctrl()->m_mapConfAudioStatus[7] = new ConfAudioStatus();
+    linked.Ctrl()->m_mapConfAudioStatus[9] = new ConfAudioStatus();
 
     TraceCapture trace;
-    linked.ctrl.reset();
+    linked.harness.Delete();
     EXPECT_EQ(1, nDeletes);
     EXPECT_TRUE(bGlobalCleared);
     EXPECT_TRUE(bManagerCleared);
@@ -360,19 +337,19 @@ TEST(Controller, DestructionClearsTheGlobalFirstThenFreesWhatItOwns)
     EXPECT_EQ(nullptr, CAudioSDK::m_hSdkModule);
     EXPECT_EQ(2, trace.SingleLineLevel("CAudioCtrl::~CAudioCtrl()")) << trace.Dump();
     // The host's objects are borrowed: nothing was sent or released.
-    EXPECT_TRUE(linked.comMgr.CommandsTo(CONF_COM_IID_ATTENDEE).size() == 1u);
+    EXPECT_TRUE(linked.harness.Sent(confhost::CONF_COM_IID_ATTENDEE).size() == 1u);
 }
 
 TEST(Controller, SdkEventsReachOnlyALivingController)
 {
     {
         TraceCapture trace;
-        CAudioCtrl::AudioMsgCallBack(1, 2701, 0, 0, nullptr, 0);
+        CAudioCtrl::AudioMsgCallBack(1, confhost::COMPT_MSG_AUDIO_ON_AUDIO_MUTE_ALL_ATTENDEE, 0, 0, nullptr, 0);
         EXPECT_EQ(0, trace.SingleLineLevel("CAudioCtrl::AudioMsgCallBack ==> g_AudioCtrl = NULL")) << trace.Dump();
     }
     CAudioCtrl ctrl;
     TraceCapture trace;
-    CAudioCtrl::AudioMsgCallBack(0, 2701, 0, 0, nullptr, 0);
+    CAudioCtrl::AudioMsgCallBack(0, confhost::COMPT_MSG_AUDIO_ON_AUDIO_MUTE_ALL_ATTENDEE, 0, 0, nullptr, 0);
     EXPECT_FALSE(trace.Contains("g_AudioCtrl = NULL")) << trace.Dump();
     EXPECT_EQ(0, trace.SingleLineLevel("CAudioCtrl::OnMsgCallBack ==>  msg:2701 not handled!")) << trace.Dump();
 }

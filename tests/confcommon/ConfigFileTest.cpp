@@ -2,6 +2,7 @@
 // with real files beside the test program.
 #include "ConfCommonBase.h"
 #include "ExeDirectory.h"
+#include "SupportTiming.h"
 #include "TestSupport.h"
 #include "UpdatePipeServer.h"
 
@@ -64,7 +65,7 @@ class ConfigFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_wstrExeDir = TestExeDirectory();
+        m_wstrExeDir = support::ExeFolder();
         m_wstrExeFolder = WithoutTrailingBackslash(m_wstrExeDir);
         RemoveInstallationFiles();
         m_wstrAppData = EnvironmentValue(L"APPDATA", m_bAppDataDefined);
@@ -495,30 +496,11 @@ TEST(LongExecutablePath, NoConfigurationFileIsNamed)
 
 namespace {
 
-// Waits, busy, until nMicroseconds have passed since tStart.
-void SpinUntil(const LARGE_INTEGER& tStart, long long nMicroseconds)
+// Waits, busy, until nMicroseconds have passed on the stopwatch.
+void SpinUntil(const support::Stopwatch& since, long long nMicroseconds)
 {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    LARGE_INTEGER now;
-    do {
-        QueryPerformanceCounter(&now);
-    } while ((now.QuadPart - tStart.QuadPart) * 1000000 / frequency.QuadPart < nMicroseconds);
-}
-
-std::vector<std::wstring> FilesIn(const std::wstring& wstrFolder)
-{
-    std::vector<std::wstring> vecFiles;
-    WIN32_FIND_DATAW found;
-    HANDLE hFind = FindFirstFileW((wstrFolder + L"\\*").c_str(), &found);
-    if (hFind == INVALID_HANDLE_VALUE)
-        return vecFiles;
-    do {
-        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-            vecFiles.push_back(found.cFileName);
-    } while (FindNextFileW(hFind, &found));
-    FindClose(hFind);
-    return vecFiles;
+    while (since.Microseconds() < static_cast<double>(nMicroseconds))
+        ;
 }
 
 } // namespace
@@ -547,9 +529,7 @@ TEST_F(ConfigFiles, ConcurrentSeedingKeepsEveryValueWritten)
         for (int i = 0; i < THREADS; ++i) {
             threads.emplace_back([i, hStart, SPREAD_US] {
                 WaitForSingleObject(hStart, INFINITE);
-                LARGE_INTEGER tStart;
-                QueryPerformanceCounter(&tStart);
-                SpinUntil(tStart, i * SPREAD_US);
+                SpinUntil(support::Stopwatch(), i * SPREAD_US);
                 WriteIntConfigParams(L"Audio", L"Key" + std::to_wstring(i), i);
             });
         }
@@ -560,6 +540,6 @@ TEST_F(ConfigFiles, ConcurrentSeedingKeepsEveryValueWritten)
         for (int i = 0; i < THREADS; ++i)
             ASSERT_EQ(i, ReadIntConfigParams(L"Audio", L"Key" + std::to_wstring(i))) << "round " << nRound;
         ASSERT_EQ(42, ReadIntConfigParams(L"Audio", L"Mic_Volume")) << "round " << nRound;
-        ASSERT_EQ(std::vector<std::wstring>{L"config.ini"}, FilesIn(wstrFolder)) << "round " << nRound;
+        ASSERT_EQ(std::vector<std::wstring>{L"config.ini"}, support::FilesIn(wstrFolder)) << "round " << nRound;
     }
 }

@@ -133,7 +133,7 @@ TEST(ExeDirectory, IsTheRunningProgramsFolderWithTrailingBackslash)
     std::wstring wstrDir = GetExeDirectory();
     ASSERT_FALSE(wstrDir.empty());
     EXPECT_EQ(L'\\', wstrDir.back());
-    EXPECT_EQ(TestExeDirectory(), wstrDir);
+    EXPECT_EQ(support::ExeFolder(), wstrDir);
     EXPECT_TRUE(FileExists(wstrDir + L"confcommon_tests.exe"));
 }
 

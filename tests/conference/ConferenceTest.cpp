@@ -2,7 +2,6 @@
 // off conferences, sends the component-ready text and asks for audio; the
 // controller loads itself into conferences through the simulated SDK, keeps
 // each conference's flags and starts conference audio.
-#include "AudioCmdDefs.h"
 #include "ControllerHarness.h"
 #include "TestSupport.h"
 #include "vako_sim.h"
@@ -16,7 +15,11 @@
 
 namespace {
 
+using confhost::ReadyText;
+
 const unsigned int CLASSROOM_FLAG = 0x40;
+const unsigned int HOST_CHANGE = confhost::ATTENDEE_CMD_ID_HOST_CHANGE;
+const unsigned int PRESENTER_CHANGE = confhost::ATTENDEE_CMD_ID_PRESENTER_CHANGE;
 
 // The members the ready text sets, in its order.
 struct ReadyMembers {
@@ -99,20 +102,12 @@ void SetLiveFlags(CAudioCtrl& ctrl, const std::string& strFlags)
 // active then, that the local microphone is closed.
 void ExpectReportedClosed(const ControllerHarness& h, uint32_t confHandle)
 {
-    std::vector<confhost::HostCommand> vecReports = h.Sent(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_USER_AUDIO_STATUS);
+    std::vector<confhost::HostCommand> vecReports =
+        h.Sent(confhost::CONF_COM_IID_CONFMGR, confhost::CONFMGR_CMD_ID_USER_AUDIO_STATUS);
     ASSERT_EQ(1u, vecReports.size());
     EXPECT_EQ(static_cast<LPARAM>(confHandle), vecReports[0].lParam);
     EXPECT_EQ(h.Ctrl().myUserID, vecReports[0].UserAudioStatus().nUserID);
     EXPECT_EQ(1u, vecReports[0].UserAudioStatus().nStatus);
-}
-
-// The messages of the lines, in the order written.
-std::vector<std::string> Messages(const TraceCapture& trace)
-{
-    std::vector<std::string> vec;
-    for (const TraceLine& line : trace.Lines())
-        vec.push_back(line.strText.substr(line.strText.find(")... ") + 5));
-    return vec;
 }
 
 } // namespace
@@ -153,7 +148,7 @@ TEST(ReadyText, NumbersAreReadInOrderUpToTheFirstBadOne)
         SCOPED_TRACE(std::string("\"") + c.pszText + "\"");
         ControllerHarness h;
         SetMembers(h.Ctrl(), BEFORE);
-        EXPECT_EQ(0, h.Send(1031, reinterpret_cast<WPARAM>(c.pszText)));
+        EXPECT_EQ(0, h.Send(confhost::CONF_MSG_ON_COMPONENT_LOAD, reinterpret_cast<WPARAM>(c.pszText)));
         EXPECT_EQ(c.expected, MembersOf(h.Ctrl()));
     }
 }
@@ -163,9 +158,9 @@ TEST(ReadyText, NumbersAreReadInOrderUpToTheFirstBadOne)
 TEST(ReadyText, CodecSixCarriedOverClearsTheNewFrameLength)
 {
     ControllerHarness h;
-    h.Send(1031, reinterpret_cast<WPARAM>("1,1,4,1,20,16,6"));
+    h.Ready("1,1,4,1,20,16,6");
     EXPECT_EQ(0, h.Ctrl().m_CodecInfo.frame_len);
-    h.Send(1031, reinterpret_cast<WPARAM>("1,1,4,1,30"));
+    h.Ready("1,1,4,1,30");
     EXPECT_EQ(6, h.Ctrl().m_CodecInfo.codec_name);
     EXPECT_EQ(0, h.Ctrl().m_CodecInfo.frame_len);
 }
@@ -176,10 +171,10 @@ TEST(ReadyText, LogsTheValuesAndTellsTheSdkTheMaximum)
 {
     ControllerHarness h;
     h.Native().m_nUserID = 1001;
-    h.Send(6051, CONF_A);
+    h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_A);
     h.ClearLogs();
     TraceCapture trace;
-    h.Send(1031, reinterpret_cast<WPARAM>("2,1,4,1,20,16,8,1,0"));
+    h.Ready(ReadyText().MixMethod(2).ConfType(1).SavingMode(1));
     const std::vector<std::string> vecExpected = {
         "CAudioCtrl::OnComReadyCMD ==> begin",
         "CAudioCtrl::OnComReadyCMD ==> mix_method = 2, mic_status = 1, frame_len = 20, sample_rate = 16, "
@@ -187,13 +182,13 @@ TEST(ReadyText, LogsTheValuesAndTellsTheSdkTheMaximum)
         "CAudioCtrl::OnComReadyCMD==>myUserID=1001",
         "CAudioCtrl::OnComReadyCMD ==> end",
     };
-    EXPECT_EQ(vecExpected, Messages(trace)) << trace.Dump();
+    EXPECT_EQ(vecExpected, trace.Messages()) << trace.Dump();
     EXPECT_EQ(1001u, h.Ctrl().myUserID);
     EXPECT_TRUE(h.Ctrl().bZqComReady);
     EXPECT_EQ(1, h.Ctrl().micprivilege);
     EXPECT_EQ(std::vector<std::string>{"vako_conf_audio_set_max_open_device(5,4)"}, h.SdkCalls());
-    ASSERT_EQ(1u, h.Sent(CONF_COM_IID_CONFMGR).size());
-    EXPECT_EQ(CONFMGR_CMD_ID_GET_CONF_FLAGS, h.Sent(CONF_COM_IID_CONFMGR)[0].nCmdID);
+    ASSERT_EQ(1u, h.Sent(confhost::CONF_COM_IID_CONFMGR).size());
+    EXPECT_EQ(confhost::CONFMGR_CMD_ID_GET_CONF_FLAGS, h.Sent(confhost::CONF_COM_IID_CONFMGR)[0].nCmdID);
     EXPECT_FALSE(h.Ctrl().m_bConfAudioStarted);
 }
 
@@ -201,10 +196,10 @@ TEST(ReadyText, NullTextIsRefusedWithAWarning)
 {
     ControllerHarness h;
     TraceCapture trace;
-    h.Send(1031, 0);
+    h.Send(confhost::CONF_MSG_ON_COMPONENT_LOAD, 0);
     EXPECT_EQ(1, trace.SingleLineLevel("CAudioCtrl::OnComReadyCMD ==> pAudioParam = NULL")) << trace.Dump();
     EXPECT_FALSE(h.Ctrl().bZqComReady);
-    EXPECT_TRUE(h.Sent(CONF_COM_IID_CONFMGR).empty());
+    EXPECT_TRUE(h.Sent(confhost::CONF_COM_IID_CONFMGR).empty());
 }
 
 // Without a local attendee the id stays as it was, with a level-0 line;
@@ -215,13 +210,13 @@ TEST(ReadyText, LocalUserIdNeedsTheNativeAttendee)
     h.Ctrl().myUserID = 9;
     h.m_Attendee.m_Mgr.m_bNativeKnown = false;
     TraceCapture trace;
-    h.Send(1031, reinterpret_cast<WPARAM>("1,1,4,1"));
+    h.Ready(ReadyText().ConfType(1));
     EXPECT_EQ(9u, h.Ctrl().myUserID);
     EXPECT_EQ(0, trace.SingleLineLevel("CAudioCtrl::OnComReadyCMD==> GetNative() = NULL!")) << trace.Dump();
 
     h.Ctrl().m_pIAttendeeMgr = nullptr;
     trace.Clear();
-    h.Send(1031, reinterpret_cast<WPARAM>("1,1,4,1"));
+    h.Ready(ReadyText().ConfType(1));
     EXPECT_EQ(9u, h.Ctrl().myUserID);
     EXPECT_FALSE(trace.Contains("myUserID")) << trace.Dump();
     EXPECT_FALSE(trace.Contains("GetNative")) << trace.Dump();
@@ -257,9 +252,8 @@ TEST(Classroom, PresenterSpeaksOnlyWhileTheSettingIsZero)
         h.m_ConfMgr.AnswerConfFlags(static_cast<int>(c.nFlags));
         h.m_ConfMgr.AnswerConfigValue(L"VorloLVC", c.nVorloLVC);
         h.Native().m_bPresenter = c.bPresenter;
-        const std::string strText = "1," + std::to_string(c.nMicStatus) + ",4,1";
         TraceCapture trace;
-        h.Send(1031, reinterpret_cast<WPARAM>(strText.c_str()));
+        h.Ready(ReadyText().MicStatus(c.nMicStatus).ConfType(1));
         EXPECT_EQ((c.nFlags & CLASSROOM_FLAG) != 0, h.Ctrl().m_bVorloMode);
         EXPECT_EQ(c.nPrivilege, h.Ctrl().micprivilege);
         if (c.bSettingAsked) {
@@ -281,10 +275,11 @@ TEST(Classroom, UnansweredSettingKeepsTheEarlierValue)
     h.m_ConfMgr.AnswerConfFlags(CLASSROOM_FLAG);
     h.Ctrl().m_nVorloLVC = 3;
     h.Native().m_bPresenter = true;
-    h.Send(1031, reinterpret_cast<WPARAM>("1,1,4,1"));
+    h.Ready(ReadyText().ConfType(1));
     EXPECT_EQ(3, h.Ctrl().m_nVorloLVC);
     EXPECT_EQ(0, h.Ctrl().micprivilege);
-    std::vector<confhost::HostCommand> vecAsked = h.Sent(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_GET_CONFIG_VALUE);
+    std::vector<confhost::HostCommand> vecAsked =
+        h.Sent(confhost::CONF_COM_IID_CONFMGR, confhost::CONFMGR_CMD_ID_GET_CONFIG_VALUE);
     ASSERT_EQ(1u, vecAsked.size());
     EXPECT_EQ(L"VorloLVC", vecAsked[0].wstrText);
     EXPECT_EQ(4u, vecAsked[0].nDataLen);
@@ -305,7 +300,7 @@ TEST(Switching, FirstJoinLoadsRegistersAndKeepsARecord)
     h.Ctrl().m_bNegotiated = true;
     h.Ctrl().m_bMicClosedByMuteAll = true;
     TraceCapture trace;
-    h.Send(6052, CONF_A, 1);
+    h.Send(confhost::CONFMGR_CMD_ID_SWITCH_CONF_HANDLE, CONF_A, 1);
 
     const std::vector<std::string> vecCalls = h.SdkCalls();
     ASSERT_EQ(2u, vecCalls.size());
@@ -329,7 +324,7 @@ TEST(Switching, FirstJoinLoadsRegistersAndKeepsARecord)
         "CAudioCtrl::OnNoticeConfHandle ==> first join the conference, confhandle:5",
         "CAudioCtrl::OnNoticeConfHandle ==> end ,ActiveconfHandle=5",
     };
-    EXPECT_EQ(vecLines, Messages(trace)) << trace.Dump();
+    EXPECT_EQ(vecLines, trace.Messages()) << trace.Dump();
 }
 
 // A conference the SDK cannot load gets no record and does not become
@@ -338,11 +333,11 @@ TEST(Switching, FirstJoinLoadsRegistersAndKeepsARecord)
 TEST(Switching, FailedLoadLeavesTheActiveConferenceAndIsTriedAgain)
 {
     ControllerHarness h;
-    h.Send(6051, CONF_A);
+    h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_A);
     SetLiveFlags(h.Ctrl(), "01101");
     vako_sim_set_result("vako_conf_load_component", 1408);
     h.ClearLogs();
-    h.Send(6051, CONF_B);
+    h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_B);
     EXPECT_EQ(std::vector<std::string>{"vako_conf_load_component(6,4)"}, h.SdkCalls());
     EXPECT_EQ(CONF_A, h.Ctrl().ActiveconfHandle);
     EXPECT_EQ(CONF_A, h.Ctrl().m_AudioSDK.m_confHandle);
@@ -352,12 +347,12 @@ TEST(Switching, FailedLoadLeavesTheActiveConferenceAndIsTriedAgain)
     // The still-active conference's calls go to it.
     h.ClearLogs();
     h.Ctrl().speakerCurrentStatus = LOCAL_DEVICE_OPENED;
-    h.Send(11001, 1);
+    h.Send(confhost::AUDIO_CMD_ID_ACTION_SPEAKER, 1);
     EXPECT_EQ(std::vector<std::string>{"vako_conf_audio_close_speaker(5)"},
               h.SdkCallsOf("vako_conf_audio_close_speaker"));
 
     vako_sim_set_result("vako_conf_load_component", 0);
-    h.Send(6051, CONF_B);
+    h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_B);
     EXPECT_EQ(CONF_B, h.Ctrl().ActiveconfHandle);
     EXPECT_EQ(1u, h.Ctrl().m_mapConfAudioStatus.count(CONF_B));
 }
@@ -372,14 +367,15 @@ TEST(Switching, EventsDuringALoadCallTheActiveConference)
         SCOPED_TRACE(nLoadResult == 0 ? "load succeeds" : "load fails");
         ControllerHarness h;
         SetSimDevices(0, {"Mic A"}, 21);
-        h.Send(6051, CONF_A);
+        h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_A);
         vako_sim_set_result("vako_conf_load_component", nLoadResult);
         vako_sim_hold_entry("vako_conf_load_component");
         h.ClearLogs();
-        std::thread host([&h] { h.Send(6051, CONF_B); });
+        std::thread host([&h] { h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_B); });
         ASSERT_EQ(0, vako_sim_wait_held("vako_conf_load_component", VAKO_SIM_WAIT_DEFAULT));
         const int nFirstEventCall = vako_sim_total_calls();
-        EXPECT_EQ(0, vako_sim_fire_event_on_thread(CONF_A, 2712, 1416, 0, nullptr, 0));
+        EXPECT_EQ(
+            0, vako_sim_fire_event_on_thread(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 1416, 0, nullptr, 0));
         const int nLastEventCall = vako_sim_total_calls();
         vako_sim_release_entry("vako_conf_load_component");
         host.join();
@@ -399,19 +395,19 @@ TEST(Switching, EventsDuringALoadCallTheActiveConference)
 TEST(Switching, HandleZeroAndTheActiveConferenceChangeNothing)
 {
     ControllerHarness h;
-    h.Send(6051, CONF_A);
+    h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_A);
     h.Ctrl().micCurrentStatus = LOCAL_DEVICE_OPENED;
     h.Ctrl().m_bConfAudioStarted = true;
     for (uint32_t confHandle : {0u, CONF_A}) {
         SCOPED_TRACE(confHandle);
         h.ClearLogs();
         TraceCapture trace;
-        h.Send(6052, confHandle, 1);
+        h.Send(confhost::CONFMGR_CMD_ID_SWITCH_CONF_HANDLE, confHandle, 1);
         EXPECT_EQ(std::vector<std::string>{"CAudioCtrl::OnNoticeConfHandle ==> begin, confHandle=" +
                                            std::to_string(confHandle) + ", ActiveconfHandle:5"},
-                  Messages(trace));
+                  trace.Messages());
         EXPECT_TRUE(h.SdkCalls().empty());
-        EXPECT_TRUE(h.Sent(CONF_COM_IID_CONFMGR).empty());
+        EXPECT_TRUE(h.Sent(confhost::CONF_COM_IID_CONFMGR).empty());
         EXPECT_EQ(LOCAL_DEVICE_OPENED, h.Ctrl().micCurrentStatus);
         EXPECT_FALSE(h.Ctrl().bSubConf);
     }
@@ -423,11 +419,11 @@ TEST(Switching, HandleZeroAndTheActiveConferenceChangeNothing)
 TEST(Switching, SwitchOffSavesTheActiveFlagsAndNamingAgainRestoresThem)
 {
     ControllerHarness h;
-    h.Send(6051, CONF_A);
+    h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_A);
     SetLiveFlags(h.Ctrl(), "11111");
     h.ClearLogs();
     TraceCapture trace;
-    h.Send(6053, CONF_A);
+    h.Send(confhost::CONFMGR_CMD_ID_CONF_SWITCH_OFF, CONF_A);
     EXPECT_EQ(0u, h.Ctrl().ActiveconfHandle);
     EXPECT_EQ("01111", Flags(StatusOf(h.Ctrl(), CONF_A)));
     ExpectReportedClosed(h, CONF_A);
@@ -443,7 +439,7 @@ TEST(Switching, SwitchOffSavesTheActiveFlagsAndNamingAgainRestoresThem)
     h.Ctrl().micprivilege = 1;
     h.Ctrl().m_bMainMute = true;
     trace.Clear();
-    h.Send(6051, CONF_A);
+    h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_A);
     EXPECT_EQ(CONF_A, h.Ctrl().ActiveconfHandle);
     EXPECT_EQ("01111", LiveFlags(h.Ctrl()));
     EXPECT_TRUE(h.SdkCallsOf("vako_conf_load_component").empty());
@@ -459,13 +455,13 @@ TEST(Switching, SwitchOffSavesTheActiveFlagsAndNamingAgainRestoresThem)
 TEST(Switching, SwitchOffOfAnotherConferenceSavesTheActiveOnesFlags)
 {
     ControllerHarness h;
-    h.Send(6051, CONF_A);
+    h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_A);
     SetLiveFlags(h.Ctrl(), "01111");
-    h.Send(6053, CONF_A);
-    h.Send(6051, CONF_B);
+    h.Send(confhost::CONFMGR_CMD_ID_CONF_SWITCH_OFF, CONF_A);
+    h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_B);
     SetLiveFlags(h.Ctrl(), "11010");
     TraceCapture trace;
-    h.Send(6053, CONF_A);
+    h.Send(confhost::CONFMGR_CMD_ID_CONF_SWITCH_OFF, CONF_A);
     EXPECT_EQ(0u, h.Ctrl().ActiveconfHandle);
     EXPECT_EQ("01111", Flags(StatusOf(h.Ctrl(), CONF_A)));
     EXPECT_EQ("01010", Flags(StatusOf(h.Ctrl(), CONF_B)));
@@ -483,17 +479,17 @@ TEST(Switching, NamingAnotherConferenceKeepsTheActiveOnesFlags)
         SCOPED_TRACE(bKnown ? "to a known conference" : "to a new conference");
         ControllerHarness h;
         if (bKnown) {
-            h.Send(6051, CONF_B);
-            h.Send(6053, CONF_B);
+            h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_B);
+            h.Send(confhost::CONFMGR_CMD_ID_CONF_SWITCH_OFF, CONF_B);
         }
-        h.StartConference(CONF_A, MIX1_READY, REFUSED);
+        h.StartConference(CONF_A, confhost::ReadyText(), REFUSED);
         ASSERT_EQ("11011", LiveFlags(h.Ctrl()));
-        h.Send(6051, CONF_B);
+        h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_B);
         EXPECT_EQ("01011", Flags(StatusOf(h.Ctrl(), CONF_A)));
-        h.Send(6051, CONF_A);
+        h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_A);
         EXPECT_EQ("11011", LiveFlags(h.Ctrl()));
         h.ClearLogs();
-        h.Send(11002, HARNESS_USER_ID, 1);
+        h.Send(confhost::AUDIO_CMD_ID_ACTION_MIC, HARNESS_USER_ID, 1);
         EXPECT_EQ(std::vector<std::string>{"vako_conf_audio_open_mic(5,21)"},
                   h.SdkCallsOf("vako_conf_audio_open_mic"));
     }
@@ -504,18 +500,18 @@ TEST(Switching, NamingAnotherConferenceKeepsTheActiveOnesFlags)
 TEST(Switching, SwitchOffOfAnUnknownConferenceSavesNothing)
 {
     ControllerHarness h;
-    h.Send(6051, CONF_A);
+    h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_A);
     SetLiveFlags(h.Ctrl(), "01111");
     TraceCapture trace;
-    h.Send(6053, 99);
+    h.Send(confhost::CONFMGR_CMD_ID_CONF_SWITCH_OFF, 99);
     EXPECT_EQ(0u, h.Ctrl().ActiveconfHandle);
     EXPECT_EQ("00000", Flags(StatusOf(h.Ctrl(), CONF_A)));
     ExpectReportedClosed(h, CONF_A);
     EXPECT_FALSE(trace.Contains("bZqComReady")) << trace.Dump();
 
     trace.Clear();
-    h.Send(6053, 0);
-    EXPECT_EQ(std::vector<std::string>{"CAudioCtrl::OnNoticeConfSwitchOff ==> confHandle: 0"}, Messages(trace));
+    h.Send(confhost::CONFMGR_CMD_ID_CONF_SWITCH_OFF, 0);
+    EXPECT_EQ(std::vector<std::string>{"CAudioCtrl::OnNoticeConfSwitchOff ==> confHandle: 0"}, trace.Messages());
 }
 
 // A known conference that becomes active while audio runs sets its
@@ -545,8 +541,8 @@ TEST(Switching, KnownConferenceWhileAudioRunsIsSetUpAgain)
                      std::to_string(c.bMainSpeakerWanted) + ", parameters answered " + std::to_string(c.nParamResult));
         ControllerHarness h;
         SetSimDevices(1, {"Speaker A"}, 31);
-        h.Send(6051, CONF_A);
-        h.Send(6051, CONF_B);
+        h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_A);
+        h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_B);
         h.Ctrl().m_mapConfAudioStatus[CONF_A]->bAudioParamSet = c.bParamSet;
         h.Ctrl().mix_method = c.nMixMethod;
         h.Ctrl().savingMode = c.bSavingMode;
@@ -555,13 +551,14 @@ TEST(Switching, KnownConferenceWhileAudioRunsIsSetUpAgain)
         vako_sim_set_result("vako_conf_audio_setparam", c.nParamResult);
         h.ClearLogs();
         TraceCapture trace;
-        h.Send(6051, CONF_A);
+        h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_A);
         EXPECT_EQ(c.nParamCalls, static_cast<int>(h.SdkCallsOf("vako_conf_audio_setparam").size()));
         EXPECT_EQ(c.bParamSet || c.nParamResult == 0, h.Ctrl().bAudioParamSet);
         EXPECT_EQ(c.bInitialised, h.Ctrl().m_bInitialize);
         EXPECT_EQ(c.bInitialised, trace.Contains("CAudioCtrl::InitAudioDevice==>begin"));
         EXPECT_EQ(c.bMainSpeakerWanted, h.Ctrl().m_bSpeakerWanted);
-        std::vector<confhost::HostCommand> vecSpeaker = h.Sent(CONF_COM_IID_CONFMGR, AUDIO_CMD_ID_SPEAKER_STATUS);
+        std::vector<confhost::HostCommand> vecSpeaker =
+            h.Sent(confhost::CONF_COM_IID_CONFMGR, confhost::AUDIO_CMD_ID_SPEAKER_STATUS);
         ASSERT_FALSE(vecSpeaker.empty());
         EXPECT_EQ(1u, vecSpeaker.back().wParam);
         EXPECT_EQ(c.bMainSpeakerWanted ? 1 : 0, vecSpeaker.back().lParam);
@@ -572,11 +569,11 @@ TEST(Switching, KnownConferenceWhileAudioRunsIsSetUpAgain)
 TEST(Switching, NoSpeakerReportBeforeAudioStarts)
 {
     ControllerHarness h;
-    h.Send(6051, CONF_A);
-    EXPECT_TRUE(h.Sent(CONF_COM_IID_CONFMGR, AUDIO_CMD_ID_SPEAKER_STATUS).empty());
-    h.Ctrl().m_bConfAudioStarted = true;
-    h.Send(6051, CONF_B);
-    EXPECT_EQ(1u, h.Sent(CONF_COM_IID_CONFMGR, AUDIO_CMD_ID_SPEAKER_STATUS).size());
+    h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_A);
+    EXPECT_TRUE(h.Sent(confhost::CONF_COM_IID_CONFMGR, confhost::AUDIO_CMD_ID_SPEAKER_STATUS).empty());
+    h.Send(confhost::AUDIO_CMD_ID_START_AUDIO);
+    h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_B);
+    EXPECT_EQ(1u, h.Sent(confhost::CONF_COM_IID_CONFMGR, confhost::AUDIO_CMD_ID_SPEAKER_STATUS).size());
 }
 
 // A reconnect forgets every conference and the start request; the active
@@ -585,14 +582,13 @@ TEST(Switching, NoSpeakerReportBeforeAudioStarts)
 TEST(Switching, ReconnectForgetsTheConferences)
 {
     ControllerHarness h;
-    h.Send(6051, CONF_A);
-    h.Send(6051, CONF_B);
-    h.Ctrl().m_bConfAudioStarted = true;
-    h.Ctrl().bZqComReady = true;
-    h.Ctrl().m_bInPrivateChat = true;
-    h.Ctrl().m_nPrivateChatUserID = 9;
+    h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_A);
+    h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_B);
+    h.Ready(ReadyText());
+    h.Send(confhost::AUDIO_CMD_ID_ENTER_PRIVATE_CHAT, 9);
+    ASSERT_TRUE(h.Ctrl().m_bInPrivateChat);
     h.ClearLogs();
-    h.Send(6057);
+    h.Send(confhost::CONFMGR_CMD_ID_RECONNECT_CONF);
     EXPECT_FALSE(h.Ctrl().m_bConfAudioStarted);
     EXPECT_TRUE(h.Ctrl().m_mapConfAudioStatus.empty());
     EXPECT_EQ(CONF_B, h.Ctrl().ActiveconfHandle);
@@ -602,9 +598,9 @@ TEST(Switching, ReconnectForgetsTheConferences)
     EXPECT_FALSE(h.Ctrl().m_bInPrivateChat);
 
     h.ClearLogs();
-    h.Send(6051, CONF_B);
+    h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_B);
     EXPECT_TRUE(h.SdkCalls().empty());
-    h.Send(6051, CONF_A);
+    h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_A);
     EXPECT_EQ(1u, h.SdkCallsOf("vako_conf_load_component").size());
     EXPECT_EQ("00000", LiveFlags(h.Ctrl()));
 }
@@ -614,14 +610,14 @@ TEST(Switching, ReconnectForgetsTheConferences)
 TEST(Switching, StoredMuteChangesOnlyTheRecord)
 {
     ControllerHarness h;
-    h.Send(6051, CONF_A);
+    h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_A);
     TraceCapture trace;
-    h.Send(6093, 1, CONF_A);
+    h.Send(confhost::CONFMGR_CMD_ID_MEETING_MUTE, 1, CONF_A);
     EXPECT_TRUE(StatusOf(h.Ctrl(), CONF_A).confmute);
     EXPECT_FALSE(h.Ctrl().confmute);
-    h.Send(6093, 0, CONF_A);
+    h.Send(confhost::CONFMGR_CMD_ID_MEETING_MUTE, 0, CONF_A);
     EXPECT_FALSE(StatusOf(h.Ctrl(), CONF_A).confmute);
-    h.Send(6093, 1, 77);
+    h.Send(confhost::CONFMGR_CMD_ID_MEETING_MUTE, 1, 77);
     EXPECT_EQ(0u, h.Ctrl().m_mapConfAudioStatus.count(77));
     EXPECT_TRUE(trace.Lines().empty()) << trace.Dump();
 }
@@ -643,19 +639,19 @@ TEST(AudioStart, BothOrdersTypesMixingSavingAndRefusedParameters)
                                      std::to_string(nConfType) + ", mix " + std::to_string(nMix) + ", saving " +
                                      std::to_string(bSaving) + ", refused " + std::to_string(bRefused));
                         ControllerHarness h;
-                        h.Send(6051, CONF_A);
+                        h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_A);
                         if (bRefused)
                             vako_sim_set_result("vako_conf_audio_setparam", 1402);
-                        const std::string strText = std::to_string(nMix) + ",1,4," + std::to_string(nConfType) +
-                                                    ",20,16,8," + (bSaving ? "1" : "0") + ",0";
+                        const std::string strText =
+                            ReadyText().MixMethod(nMix).ConfType(nConfType).SavingMode(bSaving ? 1 : 0);
                         TraceCapture trace;
                         if (bReadyFirst) {
-                            h.Send(1031, reinterpret_cast<WPARAM>(strText.c_str()));
-                            h.Send(11013);
+                            h.Ready(strText);
+                            h.Send(confhost::AUDIO_CMD_ID_START_AUDIO);
                         } else {
-                            h.Send(11013);
+                            h.Send(confhost::AUDIO_CMD_ID_START_AUDIO);
                             EXPECT_EQ(1u, trace.WithMessage("audio component is not ready!").size());
-                            h.Send(1031, reinterpret_cast<WPARAM>(strText.c_str()));
+                            h.Ready(strText);
                         }
                         const int nStarts = bReadyFirst && nConfType == 0 ? 2 : 1;
                         EXPECT_TRUE(h.Ctrl().m_bConfAudioStarted);
@@ -677,13 +673,13 @@ TEST(AudioStart, BothOrdersTypesMixingSavingAndRefusedParameters)
 TEST(AudioStart, TypeOneWaitsForTheStartRequest)
 {
     ControllerHarness h;
-    h.Send(6051, CONF_A);
+    h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_A);
     TraceCapture trace;
-    h.Send(1031, reinterpret_cast<WPARAM>("1,0,4,1"));
+    h.Ready(ReadyText().MicStatus(0).ConfType(1));
     EXPECT_FALSE(h.Ctrl().m_bConfAudioStarted);
     EXPECT_FALSE(trace.Contains("StartConfAudioSend"));
     EXPECT_EQ(0, h.Ctrl().micprivilege);
-    h.Send(11013);
+    h.Send(confhost::AUDIO_CMD_ID_START_AUDIO);
     EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::StartConfAudioSend").size());
 }
 
@@ -710,32 +706,32 @@ TEST(SavingMode, HostAndPresenterChangesMoveThePrivilege)
     };
     const unsigned int ME = 7;
     const Case cases[] = {
-        {"new host is me, mic closed", 14005, ME, 3, false, true, LOCAL_DEVICE_CLOSED, 0, 1, 1, 0},
-        {"new host is me, mic open", 14005, ME, 3, false, true, LOCAL_DEVICE_OPENED, 0, 1, 0, 0},
-        {"I stop being host", 14005, 3, ME, false, true, LOCAL_DEVICE_OPENED, 1, 0, 0, 1},
-        {"I stop being host but present", 14005, 3, ME, true, true, LOCAL_DEVICE_OPENED, 1, 1, 0, 0},
-        {"host change of others", 14005, 3, 4, false, true, LOCAL_DEVICE_OPENED, 1, 1, 0, 0},
-        {"host change to 0", 14005, 0, ME, false, true, LOCAL_DEVICE_OPENED, 1, 1, 0, 0},
-        {"new host is me, audio not started", 14005, ME, 3, false, false, LOCAL_DEVICE_CLOSED, 0, 1, 0, 0},
-        {"new presenter is me", 14006, ME, 3, false, true, LOCAL_DEVICE_CLOSED, 0, 1, 1, 0},
-        {"I stop presenting", 14006, 3, ME, false, true, LOCAL_DEVICE_OPENED, 1, 0, 0, 1},
-        {"I stop presenting but host", 14006, 3, ME, true, true, LOCAL_DEVICE_OPENED, 1, 1, 0, 0},
-        {"presenter 0 after me", 14006, 0, ME, false, true, LOCAL_DEVICE_OPENED, 1, 0, 0, 0},
+        {"new host is me, mic closed", HOST_CHANGE, ME, 3, false, true, LOCAL_DEVICE_CLOSED, 0, 1, 1, 0},
+        {"new host is me, mic open", HOST_CHANGE, ME, 3, false, true, LOCAL_DEVICE_OPENED, 0, 1, 0, 0},
+        {"I stop being host", HOST_CHANGE, 3, ME, false, true, LOCAL_DEVICE_OPENED, 1, 0, 0, 1},
+        {"I stop being host but present", HOST_CHANGE, 3, ME, true, true, LOCAL_DEVICE_OPENED, 1, 1, 0, 0},
+        {"host change of others", HOST_CHANGE, 3, 4, false, true, LOCAL_DEVICE_OPENED, 1, 1, 0, 0},
+        {"host change to 0", HOST_CHANGE, 0, ME, false, true, LOCAL_DEVICE_OPENED, 1, 1, 0, 0},
+        {"new host is me, audio not started", HOST_CHANGE, ME, 3, false, false, LOCAL_DEVICE_CLOSED, 0, 1, 0, 0},
+        {"new presenter is me", PRESENTER_CHANGE, ME, 3, false, true, LOCAL_DEVICE_CLOSED, 0, 1, 1, 0},
+        {"I stop presenting", PRESENTER_CHANGE, 3, ME, false, true, LOCAL_DEVICE_OPENED, 1, 0, 0, 1},
+        {"I stop presenting but host", PRESENTER_CHANGE, 3, ME, true, true, LOCAL_DEVICE_OPENED, 1, 1, 0, 0},
+        {"presenter 0 after me", PRESENTER_CHANGE, 0, ME, false, true, LOCAL_DEVICE_OPENED, 1, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
         ControllerHarness h;
         SetSimDevices(0, {"Mic A"}, 21);
-        h.Send(6051, CONF_A);
+        h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_A);
+        h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_MAX_OPEN_DEVICE, 4);
         h.Ctrl().savingMode = true;
         h.Ctrl().myUserID = ME;
-        h.Ctrl().bMicPoolCreated = true;
-        h.Ctrl().m_strMicDeviceName = L"Mic A";
+        h.Ctrl().SetMicrophoneName(L"Mic A");
         h.Ctrl().m_bConfAudioStarted = c.bStarted;
         h.Ctrl().micCurrentStatus = c.nMicStatus;
         h.Ctrl().micprivilege = c.nPrivilegeBefore;
-        h.Native().m_bHost = c.nCmdID == 14006 && c.bOtherRole;
-        h.Native().m_bPresenter = c.nCmdID == 14005 && c.bOtherRole;
+        h.Native().m_bHost = c.nCmdID == PRESENTER_CHANGE && c.bOtherRole;
+        h.Native().m_bPresenter = c.nCmdID == HOST_CHANGE && c.bOtherRole;
         h.ClearLogs();
         TraceCapture trace;
         h.Send(c.nCmdID, c.nNew, c.nOld);
@@ -746,8 +742,9 @@ TEST(SavingMode, HostAndPresenterChangesMoveThePrivilege)
             EXPECT_EQ(LOCAL_DEVICE_CLOSED, h.Ctrl().micCurrentStatus);
             EXPECT_EQ(1u, trace.Find("CAudioCtrl::NoticeMyStatusToUIWnd").size());
         }
-        const std::string strNotStarted = c.nCmdID == 14005 ? "CAudioCtrl::OnHostChange ==> not start conference Audio."
-                                                            : "CAudioCtrl::OnPresenterChange ==> not start conference Audio.";
+        const std::string strNotStarted = c.nCmdID == HOST_CHANGE
+            ? "CAudioCtrl::OnHostChange ==> not start conference Audio."
+            : "CAudioCtrl::OnPresenterChange ==> not start conference Audio.";
         EXPECT_EQ(!c.bStarted, trace.Contains(strNotStarted)) << trace.Dump();
     }
 }
@@ -758,16 +755,12 @@ TEST(SavingMode, OpeningClearsTheMuteOnlyWhenAsked)
     for (bool bOpenClearsMute : {false, true}) {
         SCOPED_TRACE(bOpenClearsMute);
         ControllerHarness h;
-        SetSimDevices(0, {"Mic A"}, 21);
-        h.Send(6051, CONF_A);
-        h.Ctrl().savingMode = true;
-        h.Ctrl().myUserID = 7;
-        h.Ctrl().bMicPoolCreated = true;
-        h.Ctrl().m_strMicDeviceName = L"Mic A";
-        h.Ctrl().m_bConfAudioStarted = true;
-        h.Ctrl().m_bMicMuted = true;
-        h.Ctrl().m_bOpenClearsMute = bOpenClearsMute;
-        h.Send(14005, 7, 3);
+        // In saving mode the participant who is not host starts without the
+        // privilege: the microphone stays closed.
+        h.StartConference(CONF_A, ReadyText().SavingMode(1).OpenClearsMute(bOpenClearsMute ? 1 : 0), REFUSED);
+        ASSERT_EQ(0, h.Ctrl().micprivilege);
+        h.Send(confhost::CMD_ID_MUTE_LOCAL_MIC, 1);
+        h.Send(HOST_CHANGE, HARNESS_USER_ID, 3);
         EXPECT_EQ(!bOpenClearsMute, h.Ctrl().m_bMicMuted);
     }
 }
@@ -802,7 +795,8 @@ private:
 // Console close sends the shown wizard its close request and waits for it.
 TEST(ConsoleClose, ClosesTheShownWizardOnly)
 {
-    for (unsigned int nCmdID : {6056u, 6058u}) {
+    for (unsigned int nCmdID :
+         {confhost::CONFMGR_CMD_ID_BEFORE_CONSOLE_CLOSE, confhost::CONFMGR_CMD_ID_BEFORE_CONSOLE_CLOSE_EX}) {
         for (bool bShown : {false, true}) {
             SCOPED_TRACE(std::to_string(nCmdID) + (bShown ? " shown" : " not shown"));
             ControllerHarness h;

@@ -1,7 +1,6 @@
 // Device selection: the remembered names in "config.ini" (UTF-16LE with a
 // byte-order mark, as an installed client's), the fallback to the first
 // enumerated device, the lookups by name and the switch to a new device.
-#include "AudioCmdDefs.h"
 #include "ControllerHarness.h"
 #include "TestSupport.h"
 #include "vako_sim.h"
@@ -29,8 +28,8 @@ std::wstring ConfigBody(const wchar_t* pwszMic, const wchar_t* pwszSpeaker)
 // A controller in a conference, with the microphone pool open.
 void PrepareConference(ControllerHarness& h)
 {
-    h.Send(6051, CONF_A);
-    h.Ctrl().bMicPoolCreated = true;
+    h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_A);
+    h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_MAX_OPEN_DEVICE, 4);
     h.ClearLogs();
 }
 
@@ -77,7 +76,7 @@ TEST(RememberedNames, ReadReplaceAndPend)
         SetSimDevices(1, c.vecSpeakers, 31);
         ControllerHarness::WriteConfig(ConfigBody(c.pwszMicKey, c.pwszSpeakerKey));
         TraceCapture trace;
-        h.Send(17005);
+        h.Send(confhost::AUDIO_CMD_ID_SET_AUDIO_PARAM);
         EXPECT_EQ(c.pwszMic, h.Ctrl().GetMicrophoneName());
         EXPECT_EQ(c.pwszSpeaker, h.Ctrl().GetSpeakerName());
         EXPECT_EQ(c.bNeedSet, h.Ctrl().m_bNeedSetDevice);
@@ -97,10 +96,12 @@ TEST(RememberedNames, ReadReplaceAndPend)
         EXPECT_TRUE(h.SdkCallsOf("vako_conf_audio_open_mic").empty());
         EXPECT_TRUE(h.SdkCallsOf("vako_conf_audio_close_mic").empty());
 
-        // Read once per controller.
+        // Read once per controller: a new conference sets its parameters
+        // again.
         ControllerHarness::WriteConfig(ConfigBody(L"Mic B", L"Spk A"));
-        h.Ctrl().bAudioParamSet = false;
-        h.Send(17005);
+        h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_B);
+        ASSERT_FALSE(h.Ctrl().bAudioParamSet);
+        h.Send(confhost::AUDIO_CMD_ID_SET_AUDIO_PARAM);
         EXPECT_EQ(c.pwszMic, h.Ctrl().GetMicrophoneName());
     }
 }
@@ -118,7 +119,7 @@ TEST(RememberedNames, NonAnsiNameRoundTrip)
         ControllerHarness h;
         SetSimDevices(0, {strMic}, 21);
         SetSimDevices(1, {strSpeaker}, 31);
-        h.Send(17005);
+        h.Send(confhost::AUDIO_CMD_ID_SET_AUDIO_PARAM);
         wstrMicInFile = ControllerHarness::ConfigValue(L"Mic_Device");
         wstrSpeakerInFile = ControllerHarness::ConfigValue(L"Speaker_Device");
     }
@@ -129,7 +130,7 @@ TEST(RememberedNames, NonAnsiNameRoundTrip)
     SetSimDevices(0, {"Other", strMic}, 21);
     SetSimDevices(1, {"Other", strSpeaker}, 31);
     ControllerHarness::WriteConfig(ConfigBody(wstrMicInFile.c_str(), wstrSpeakerInFile.c_str()));
-    h.Send(17005);
+    h.Send(confhost::AUDIO_CMD_ID_SET_AUDIO_PARAM);
     EXPECT_FALSE(h.Ctrl().m_bNeedSetDevice);
     EXPECT_EQ(22u, h.Ctrl().m_nMicDeviceID);
     EXPECT_EQ(32u, h.Ctrl().m_nSpeakerDeviceID);
@@ -204,9 +205,9 @@ TEST(Lookups, NameThatFillsItsRecordIsFoundAgain)
     SetSimDevices(1, {"Speaker A"}, 31);
     ControllerHarness::WriteConfig(ConfigBody(FromUtf8(strRecorded).c_str(), L"Speaker A"));
     h.Native().m_nUserID = HARNESS_USER_ID;
-    h.Send(6051, CONF_A);
-    h.Fire(CONF_A, 2708, 4);
-    h.Send(1031, reinterpret_cast<WPARAM>(MIX1_READY));
+    h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_A);
+    h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_MAX_OPEN_DEVICE, 4);
+    h.Ready(confhost::ReadyText());
     EXPECT_EQ(21u, h.Ctrl().m_nMicDeviceID);
     EXPECT_EQ(std::vector<std::string>{"vako_conf_audio_open_mic(5,21)"}, h.SdkCallsOf("vako_conf_audio_open_mic"));
     EXPECT_EQ(FromUtf8(strRecorded), ControllerHarness::ConfigValue(L"Mic_Device"));
@@ -220,24 +221,27 @@ TEST(Lookups, CountNoMachineHasIsAFailedLookupOnEitherThread)
     for (int nCount : {4000000, 0x7FFFFFFF}) {
         SCOPED_TRACE(nCount);
         ControllerHarness h;
-        h.StartConference(CONF_A, MIX1_READY, REFUSED);
+        h.StartConference(CONF_A, confhost::ReadyText(), REFUSED);
         h.Ctrl().m_nMicDeviceID = AUDIO_INVALID_DEVICE_ID;
         vako_sim_set_reported_count(0, nCount);
         const std::string strTooLarge =
             "NewDeviceRecords ==> device count too large: " + std::to_string(nCount) + ", at most 4096";
         {
             TraceCapture trace;
-            h.Send(AUDIO_CMD_ID_OPEN_MIC);
+            h.Send(confhost::AUDIO_CMD_ID_OPEN_MIC);
             EXPECT_EQ(0, trace.SingleLineLevel(strTooLarge)) << trace.Dump();
             EXPECT_TRUE(h.SdkCallsOf("vako_conf_audio_open_mic").empty());
-            EXPECT_TRUE(h.Sent(CONF_COM_IID_ATTENDEE, ATTENDEE_CMD_ID_MIC_OPENED).empty());
+            EXPECT_TRUE(h.Sent(confhost::CONF_COM_IID_ATTENDEE, confhost::ATTENDEE_CMD_ID_MIC_OPENED).empty());
         }
         TraceCapture trace;
-        ASSERT_EQ(0, vako_sim_fire_event_on_thread(CONF_A, 2702, 0, 0, nullptr, 0));
+        ASSERT_EQ(
+            0,
+            vako_sim_fire_event_on_thread(CONF_A, confhost::COMPT_MSG_AUDIO_ON_ENGINE_DEVICE_CHANGE, 0, 0, nullptr, 0));
         EXPECT_FALSE(trace.WithMessage(strTooLarge).empty()) << trace.Dump();
         EXPECT_TRUE(h.SdkCallsOf("vako_conf_audio_open_mic").empty());
         EXPECT_EQ(L"Mic A", ControllerHarness::ConfigValue(L"Mic_Device"));
-        ASSERT_EQ(0, vako_sim_fire_event_on_thread(CONF_A, 2712, 0, 0, nullptr, 0));
+        ASSERT_EQ(0,
+                  vako_sim_fire_event_on_thread(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0, 0, nullptr, 0));
         EXPECT_EQ(LOCAL_DEVICE_OPENED, h.Ctrl().micCurrentStatus);
     }
 }

@@ -1,7 +1,6 @@
 // The host's orders for the local microphone and speaker: open, close,
 // mute, volumes and their keys in "config.ini", and the two openers with
 // the microphone pool's gate.
-#include "AudioCmdDefs.h"
 #include "ControllerHarness.h"
 #include "TestSupport.h"
 #include "vako_sim.h"
@@ -15,18 +14,46 @@ namespace {
 
 const unsigned int ME = 7;
 
-// A conference whose devices are initialised and whose microphone pool is
-// open, with one microphone and one speaker.
-void PrepareConference(ControllerHarness& h, bool bSubConf = false)
+enum Pool { POOL_REPORTED, NO_POOL };
+
+// A conference whose devices are initialised (its audio not started, its
+// devices closed) and whose microphone pool is open unless said otherwise,
+// on the conference devices.
+void PrepareConference(ControllerHarness& h, bool bSubConf = false, Pool pool = POOL_REPORTED)
 {
-    SetSimDevices(0, {"Mic A"}, 21);
-    SetSimDevices(1, {"Speaker A"}, 31);
-    h.Send(6052, CONF_A, bSubConf ? 1 : 0);
+    ControllerHarness::UseConferenceDevices();
+    h.Send(confhost::CONFMGR_CMD_ID_SWITCH_CONF_HANDLE, CONF_A, bSubConf ? 1 : 0);
+    if (pool == POOL_REPORTED)
+        h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_MAX_OPEN_DEVICE, 4);
     h.Ctrl().myUserID = ME;
     h.Ctrl().m_bInitialize = true;
-    h.Ctrl().bMicPoolCreated = true;
-    h.Ctrl().m_strMicDeviceName = L"Mic A";
-    h.Ctrl().m_strSpeakerDeviceName = L"Speaker A";
+    h.Ctrl().SetMicrophoneName(L"Mic A");
+    h.Ctrl().SetSpeakerName(L"Speaker A");
+    h.ClearLogs();
+}
+
+// The microphone opened by the host and the SDK's success.
+void OpenMicrophone(ControllerHarness& h)
+{
+    h.Send(confhost::AUDIO_CMD_ID_OPEN_MIC);
+    h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0);
+    ASSERT_EQ(LOCAL_DEVICE_OPENED, h.Ctrl().micCurrentStatus);
+    h.ClearLogs();
+}
+
+// The speaker opened by the host.
+void OpenSpeaker(ControllerHarness& h)
+{
+    h.Send(confhost::AUDIO_CMD_ID_ACTION_SPEAKER, 0);
+    ASSERT_EQ(LOCAL_DEVICE_OPENED, h.Ctrl().speakerCurrentStatus);
+    h.ClearLogs();
+}
+
+// The local mute chosen by the host.
+void MuteMicrophone(ControllerHarness& h)
+{
+    h.Send(confhost::CMD_ID_MUTE_LOCAL_MIC, 1);
+    ASSERT_TRUE(h.Ctrl().m_bMicMuted);
     h.ClearLogs();
 }
 
@@ -76,15 +103,16 @@ TEST(LocalMic, OpenAndCloseOrders)
         SCOPED_TRACE(c.pszName);
         ControllerHarness h;
         PrepareConference(h, c.bSubConf);
+        if (c.nMicStatus == LOCAL_DEVICE_OPENED)
+            OpenMicrophone(h);
         h.Ctrl().m_bInitialize = c.bInitialised;
-        h.Ctrl().micCurrentStatus = c.nMicStatus;
         h.Ctrl().micprivilege = 5;
         h.Ctrl().m_bMainMicPrivilege = !c.bOpen;
         if (c.bSubConf)
             h.Ctrl().m_bMainMicPrivilege = c.bMainPrivilege;
         vako_sim_set_result("vako_conf_audio_close_mic", c.nSdkResult);
         TraceCapture trace;
-        h.Send(11002, ME, c.bOpen ? 1 : 0);
+        h.Send(confhost::AUDIO_CMD_ID_ACTION_MIC, ME, c.bOpen ? 1 : 0);
         EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::OnActionMicCmd ==> user_id: 7").size());
         EXPECT_EQ(c.nPrivilege, h.Ctrl().micprivilege);
         EXPECT_EQ(c.bMainPrivilege, h.Ctrl().m_bMainMicPrivilege);
@@ -113,9 +141,9 @@ TEST(LocalMic, OpenRemembersTheOrderAndMayClearTheMute)
         ControllerHarness h;
         PrepareConference(h);
         h.Ctrl().m_bOpenClearsMute = c.bOpenClearsMute;
-        h.Ctrl().m_bMicMuted = true;
+        MuteMicrophone(h);
         vako_sim_set_result("vako_conf_audio_open_mic", c.nOpenResult);
-        h.Send(11002, ME, 1);
+        h.Send(confhost::AUDIO_CMD_ID_ACTION_MIC, ME, 1);
         EXPECT_EQ(ME, h.Ctrl().operator_id);
         EXPECT_EQ(c.bMutedAfter, h.Ctrl().m_bMicMuted);
         EXPECT_TRUE(h.SdkCallsOf("vako_conf_audio_mute_mic").empty());
@@ -133,7 +161,7 @@ TEST(LocalMic, OrdersForAnotherUserGoToTheRemotePath)
         PrepareConference(h);
         h.Ctrl().operator_id = 3;
         TraceCapture trace;
-        h.Send(11002, 8, bOpen ? 1 : 0);
+        h.Send(confhost::AUDIO_CMD_ID_ACTION_MIC, 8, bOpen ? 1 : 0);
         EXPECT_EQ(2, trace.SingleLineLevel(bOpen ? "CAudioCtrl::ActionRemoteMic ==> open remote mic, user_id= 8"
                                                  : "CAudioCtrl::ActionRemoteMic ==> close remote mic, user_id= 8"))
             << trace.Dump();
@@ -142,7 +170,7 @@ TEST(LocalMic, OrdersForAnotherUserGoToTheRemotePath)
                   h.SdkCalls());
         EXPECT_EQ(0, h.Ctrl().micprivilege);
         EXPECT_EQ(3u, h.Ctrl().operator_id);
-        EXPECT_TRUE(h.Sent(CONF_COM_IID_UIWND).empty());
+        EXPECT_TRUE(h.Sent(confhost::CONF_COM_IID_UIWND).empty());
     }
 }
 
@@ -184,7 +212,7 @@ TEST(LocalSpeaker, OpenAndCloseOrders)
         vako_sim_set_result("vako_conf_audio_open_speaker", c.nSdkResult);
         vako_sim_set_result("vako_conf_audio_close_speaker", c.nSdkResult);
         TraceCapture trace;
-        h.Send(11001, c.bClose ? 1 : 0);
+        h.Send(confhost::AUDIO_CMD_ID_ACTION_SPEAKER, c.bClose ? 1 : 0);
         EXPECT_EQ(c.nOpens, h.SdkCallsOf("vako_conf_audio_open_speaker").size());
         EXPECT_EQ(c.nCloses, h.SdkCallsOf("vako_conf_audio_close_speaker").size());
         EXPECT_EQ(c.nStatusAfter, h.Ctrl().speakerCurrentStatus);
@@ -192,7 +220,8 @@ TEST(LocalSpeaker, OpenAndCloseOrders)
         EXPECT_EQ(c.bMainWantedAfter, h.Ctrl().m_bMainSpeakerWanted);
         EXPECT_EQ(2, trace.SingleLineLevel(c.bClose ? "CAudioCtrl::OnActionSpeakerCmd ==> close local speaker"
                                                     : "CAudioCtrl::OnActionSpeakerCmd ==> open local speaker"));
-        std::vector<confhost::HostCommand> vecReport = h.Sent(CONF_COM_IID_CONFMGR, AUDIO_CMD_ID_SPEAKER_STATUS);
+        std::vector<confhost::HostCommand> vecReport =
+            h.Sent(confhost::CONF_COM_IID_CONFMGR, confhost::AUDIO_CMD_ID_SPEAKER_STATUS);
         ASSERT_EQ(1u, vecReport.size());
         EXPECT_EQ(1u, vecReport[0].wParam);
         EXPECT_EQ(c.bClose ? 0 : 1, vecReport[0].lParam);
@@ -229,12 +258,13 @@ TEST(LocalMute, MuteOrders)
         SCOPED_TRACE(c.pszName);
         ControllerHarness h;
         PrepareConference(h, c.bSubConf);
+        if (c.nMicStatus == LOCAL_DEVICE_OPENED)
+            OpenMicrophone(h);
+        if (!c.bMute)
+            MuteMicrophone(h);
         h.Ctrl().m_bInitialize = c.bInitialised;
-        h.Ctrl().micCurrentStatus = c.nMicStatus;
-        h.Ctrl().m_bMicMuted = !c.bMute && c.bInitialised;
-        h.Ctrl().m_bMainMute = !c.bMute && c.bInitialised;
         TraceCapture trace;
-        h.Send(11007, c.bMute ? 1 : 0);
+        h.Send(confhost::CMD_ID_MUTE_LOCAL_MIC, c.bMute ? 1 : 0);
         EXPECT_EQ(c.bMutedAfter, h.Ctrl().m_bMicMuted);
         EXPECT_EQ(c.bMainMuteAfter, h.Ctrl().m_bMainMute);
         std::vector<std::string> vecMute = h.SdkCallsOf("vako_conf_audio_mute_mic");
@@ -243,7 +273,8 @@ TEST(LocalMute, MuteOrders)
         EXPECT_EQ(c.pszMuteCall != nullptr, trace.Contains("CAudioCtrl::MuteAudioDevice ==> iDeviceType=0"));
         EXPECT_EQ(c.bInitialised && c.nMicStatus != LOCAL_DEVICE_OPENED ? 1 : -1,
                   trace.SingleLineLevel("CAudioCtrl::OnMuteLocalMicCmd ==> mic not opened!"));
-        EXPECT_EQ(c.bNotice ? 1u : 0u, h.Sent(CONF_COM_IID_UIWND, AUDIO_CMD_ID_MIC_STATUS_CHANGED).size());
+        EXPECT_EQ(c.bNotice ? 1u : 0u,
+                  h.Sent(confhost::CONF_COM_IID_UIWND, confhost::AUDIO_CMD_ID_MIC_STATUS_CHANGED).size());
     }
 }
 
@@ -288,14 +319,15 @@ TEST(Volumes, SetVolumeOrders)
         SCOPED_TRACE(c.pszName);
         ControllerHarness h;
         PrepareConference(h);
-        h.Ctrl().m_bMicMuted = c.bMuted;
+        if (c.bMuted)
+            MuteMicrophone(h);
         h.Ctrl().m_bMainMute = true;
-        h.Ctrl().micCurrentStatus = LOCAL_DEVICE_CLOSED;
-        h.Ctrl().speakerCurrentStatus = c.nSpeakerStatus;
+        if (c.nSpeakerStatus == LOCAL_DEVICE_OPENED)
+            OpenSpeaker(h);
         vako_sim_set_result(c.nType == 0 ? "vako_conf_audio_set_system_mic_volume"
                                          : "vako_conf_audio_set_system_speaker_volume",
                             c.nSdkResult);
-        h.Send(11005, c.nVolume, c.nType);
+        h.Send(confhost::AUDIO_CMD_ID_SET_VOLUME, c.nVolume, c.nType);
         std::vector<std::string> vecCalls;
         for (const std::string& strCall : h.SdkCalls()) {
             for (const char* pszKind : {"volume", "mute_mic", "open_speaker"})
@@ -304,7 +336,7 @@ TEST(Volumes, SetVolumeOrders)
         }
         EXPECT_EQ(c.vecCalls, vecCalls);
         EXPECT_EQ(c.pwszStored, ControllerHarness::ConfigValue(c.pwszKey));
-        EXPECT_EQ(c.nUiNotices, h.Sent(CONF_COM_IID_UIWND, AUDIO_CMD_ID_MIC_STATUS_CHANGED).size());
+        EXPECT_EQ(c.nUiNotices, h.Sent(confhost::CONF_COM_IID_UIWND, confhost::AUDIO_CMD_ID_MIC_STATUS_CHANGED).size());
         EXPECT_TRUE(h.Ctrl().m_bMainMute);
         if (c.nType == 0 && !c.vecCalls.empty()) {
             EXPECT_EQ(c.nVolume, h.Ctrl().m_nMicVolume);
@@ -324,10 +356,9 @@ TEST(Volumes, SecondSameVolumeChangesNothing)
 {
     ControllerHarness h;
     PrepareConference(h);
-    h.Send(11005, 60, 0);
-    h.Ctrl().m_bMicMuted = true;
-    h.ClearLogs();
-    h.Send(11005, 60, 0);
+    h.Send(confhost::AUDIO_CMD_ID_SET_VOLUME, 60, 0);
+    MuteMicrophone(h);
+    h.Send(confhost::AUDIO_CMD_ID_SET_VOLUME, 60, 0);
     EXPECT_TRUE(h.Ctrl().m_bMicMuted);
     EXPECT_TRUE(h.SdkCalls().empty());
 }
@@ -356,7 +387,7 @@ TEST(Volumes, GetVolumeFromTheFileOrTheSdk)
                                                                    : std::wstring(L"[Audio]\r\n"));
             vako_sim_set_volume(nType, 55);
             int nVolume = -7;
-            h.Send(11006, reinterpret_cast<WPARAM>(&nVolume), nType);
+            h.Send(confhost::AUDIO_CMD_ID_GET_VOLUME, reinterpret_cast<WPARAM>(&nVolume), nType);
             EXPECT_EQ(c.nExpected, nVolume);
             EXPECT_EQ(c.nExpected, nType == 0 ? h.Ctrl().m_nMicVolume : h.Ctrl().m_nSpeakerVolume);
             const char* pszEntry = nType == 0 ? "vako_conf_audio_get_system_mic_volume"
@@ -372,23 +403,23 @@ TEST(Volumes, GetVolumeIgnoresANullPointerAndOtherTypes)
 {
     ControllerHarness h;
     PrepareConference(h);
-    h.Send(11006, 0, 0);
+    h.Send(confhost::AUDIO_CMD_ID_GET_VOLUME, 0, 0);
     int nVolume = -7;
-    h.Send(11006, reinterpret_cast<WPARAM>(&nVolume), 2);
+    h.Send(confhost::AUDIO_CMD_ID_GET_VOLUME, reinterpret_cast<WPARAM>(&nVolume), 2);
     EXPECT_EQ(-7, nVolume);
     EXPECT_EQ(80, h.Ctrl().m_nMicVolume);
     EXPECT_TRUE(h.SdkCalls().empty());
 }
 
-// 11021 only tells the user interface.
+// The refresh only tells the user interface.
 TEST(Volumes, RefreshTellsTheUserInterface)
 {
     ControllerHarness h;
-    h.Send(11021);
-    EXPECT_EQ(1u, h.Sent(CONF_COM_IID_UIWND, AUDIO_CMD_ID_MIC_STATUS_CHANGED).size());
+    h.Send(confhost::AUDIO_CMD_ID_REFRESH_MIC_STATUS);
+    EXPECT_EQ(1u, h.Sent(confhost::CONF_COM_IID_UIWND, confhost::AUDIO_CMD_ID_MIC_STATUS_CHANGED).size());
     size_t nFromComponent = 0;
     for (const confhost::HostCommand& cmd : h.m_ComMgr.CommandsSnapshot())
-        nFromComponent += cmd.nSenderID == 4 ? 1 : 0;
+        nFromComponent += cmd.nSenderID == confhost::CONF_COM_IID_AUDIO ? 1 : 0;
     EXPECT_EQ(1u, nFromComponent);
 }
 
@@ -399,22 +430,21 @@ TEST(Volumes, RefreshTellsTheUserInterface)
 TEST(Openers, MicrophoneOpensBehindThePoolWithTheIdFoundByName)
 {
     ControllerHarness h;
-    PrepareConference(h);
-    h.Ctrl().bMicPoolCreated = false;
+    PrepareConference(h, false, NO_POOL);
     TraceCapture trace;
     EXPECT_FALSE(h.Ctrl().OpenMic());
     EXPECT_EQ(2, trace.SingleLineLevel("CAudioCtrl::OpenMic ==> the mic max pool has not created!"));
     EXPECT_TRUE(h.SdkCalls().empty());
 
-    h.Ctrl().bMicPoolCreated = true;
-    h.Ctrl().m_strMicDeviceName = L"Gone";
+    h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_MAX_OPEN_DEVICE, 4);
+    h.Ctrl().SetMicrophoneName(L"Gone");
     trace.Clear();
     EXPECT_FALSE(h.Ctrl().OpenMic());
     EXPECT_EQ(2, trace.SingleLineLevel("CAudioCtrl::OpenMic ==> device id : 10000")) << trace.Dump();
     EXPECT_EQ(AUDIO_INVALID_DEVICE_ID, h.Ctrl().m_nMicDeviceID);
     EXPECT_EQ(1u, h.SdkCallsOf("vako_conf_audio_enum_inputdevice").size());
 
-    h.Ctrl().m_strMicDeviceName = L"Mic A";
+    h.Ctrl().SetMicrophoneName(L"Mic A");
     EXPECT_TRUE(h.Ctrl().OpenMic());
     EXPECT_EQ(21u, h.Ctrl().m_nMicDeviceID);
     EXPECT_EQ(std::vector<std::string>{"vako_conf_audio_open_mic(5,21)"}, h.SdkCallsOf("vako_conf_audio_open_mic"));
@@ -429,8 +459,7 @@ TEST(Openers, MicrophoneOpensBehindThePoolWithTheIdFoundByName)
 TEST(Openers, SpeakerOpensWithoutAPool)
 {
     ControllerHarness h;
-    PrepareConference(h);
-    h.Ctrl().bMicPoolCreated = false;
+    PrepareConference(h, false, NO_POOL);
     TraceCapture trace;
     EXPECT_TRUE(h.Ctrl().OpenSpeaker());
     EXPECT_EQ(2, trace.SingleLineLevel("CAudioCtrl::OpenSpeaker ==> device id: 31")) << trace.Dump();
@@ -440,7 +469,8 @@ TEST(Openers, SpeakerOpensWithoutAPool)
     EXPECT_EQ(LOCAL_DEVICE_CLOSED, h.Ctrl().speakerCurrentStatus);
 }
 
-// 11024 tells the attendee component only when the SDK took the request.
+// The host's open command tells the attendee component only when the SDK
+// took the request.
 TEST(Openers, OpenMicCommandTellsTheAttendeeOnSuccess)
 {
     for (int32_t nResult : {0, 1413}) {
@@ -448,7 +478,8 @@ TEST(Openers, OpenMicCommandTellsTheAttendeeOnSuccess)
         ControllerHarness h;
         PrepareConference(h);
         vako_sim_set_result("vako_conf_audio_open_mic", nResult);
-        h.Send(11024);
-        EXPECT_EQ(nResult == 0 ? 1u : 0u, h.Sent(CONF_COM_IID_ATTENDEE, ATTENDEE_CMD_ID_MIC_OPENED).size());
+        h.Send(confhost::AUDIO_CMD_ID_OPEN_MIC);
+        EXPECT_EQ(nResult == 0 ? 1u : 0u,
+                  h.Sent(confhost::CONF_COM_IID_ATTENDEE, confhost::ATTENDEE_CMD_ID_MIC_OPENED).size());
     }
 }

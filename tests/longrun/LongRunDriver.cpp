@@ -2,6 +2,7 @@
 
 #include "HostWindow.h"
 #include "LongRunGuard.h"
+#include "SupportTiming.h"
 #include "vako_sim.h"
 
 #include <windows.h>
@@ -84,12 +85,12 @@ uintptr_t PassArg(const Arg& arg, std::unique_ptr<GuardedBuffer>& pBuffer)
 bool MustNotAnswer(const HostOrder& order)
 {
     switch (order.nCmdID) {
-    case 11008:
+    case confhost::AUDIO_CMD_ID_GET_MIC_STATE:
         return order.w.kind == Arg::NULL_POINTER || order.l.kind == Arg::NULL_POINTER || !order.bData ||
                order.nDataLen == 0;
-    case 11015:
+    case confhost::AUDIO_CMD_ID_REQUEST_ASSISTANT:
         return order.w.kind == Arg::NULL_POINTER || !order.bData || order.nDataLen < sizeof(int32_t);
-    case 11016:
+    case confhost::AUDIO_CMD_ID_RELEASE_ASSISTANT:
         return !order.bData || order.nDataLen < sizeof(int32_t);
     default:
         return false;
@@ -100,9 +101,9 @@ bool MustNotAnswer(const HostOrder& order)
 // only ever write 1.
 bool AnswerAllowed(const HostOrder& order, const GuardedBuffer& buffer)
 {
-    if (order.nCmdID == 11020)
+    if (order.nCmdID == confhost::AUDIO_CMD_ID_IS_AUDIO_STARTED)
         return buffer.At(0) == FILL || buffer.At(0) == 1;
-    if (order.nCmdID == 11009)
+    if (order.nCmdID == confhost::AUDIO_CMD_ID_HAS_AUDIO_DEVICE)
         return buffer.Untouched() || buffer.IntAt0() == 1;
     return true;
 }
@@ -138,20 +139,20 @@ public:
     {
         Rendezvous& meeting = *static_cast<Rendezvous*>(pContext);
         if (nAfter != 0) {
-            meeting.m_nEventEnd = Now();
+            meeting.m_nEventEnd = support::Stopwatch::Now();
             return;
         }
         meeting.Arrive(meeting.m_nEventLeadUs < 0 ? -meeting.m_nEventLeadUs : 0);
-        meeting.m_nEventStart = Now();
+        meeting.m_nEventStart = support::Stopwatch::Now();
     }
     // The host's side, on the run's thread.
     template <typename Call>
     void HostCall(Call call)
     {
         Arrive(m_nEventLeadUs > 0 ? m_nEventLeadUs : 0);
-        m_nHostStart = Now();
+        m_nHostStart = support::Stopwatch::Now();
         call();
-        m_nHostEnd = Now();
+        m_nHostEnd = support::Stopwatch::Now();
     }
     bool Met() const { return m_bMet; }
     bool EventEnteredFirst() const { return m_nEventStart < m_nHostStart; }
@@ -159,26 +160,18 @@ public:
     bool Overlapped() const { return m_bMet && m_nHostStart <= m_nEventEnd && m_nEventStart <= m_nHostEnd; }
 
 private:
-    static long long Now()
-    {
-        LARGE_INTEGER now;
-        QueryPerformanceCounter(&now);
-        return now.QuadPart;
-    }
     // Waits for the other side (not for ever: a side that never comes is a
     // step that met nothing), then nDelayUs more.
     void Arrive(int nDelayUs)
     {
-        LARGE_INTEGER frequency;
-        QueryPerformanceFrequency(&frequency);
         ++m_nArrived;
-        const long long nGiveUp = Now() + frequency.QuadPart * MEETING_TIME_LIMIT_MS / 1000;
-        while (m_nArrived < 2 && Now() < nGiveUp)
+        const support::Stopwatch waiting;
+        while (m_nArrived < 2 && waiting.Milliseconds() < MEETING_TIME_LIMIT_MS)
             ;
         if (m_nArrived == 2)
             m_bMet = true;
-        const long long nGo = Now() + frequency.QuadPart * nDelayUs / 1000000;
-        while (Now() < nGo)
+        const support::Stopwatch delay;
+        while (delay.Microseconds() < nDelayUs)
             ;
     }
 
@@ -216,8 +209,8 @@ struct ScopedEvent {
 
 } // namespace
 
-Driver::Driver(HostSide& host, Subject& subject, const TraceCapture& trace, ScopedOemFile& oemFile)
-    : m_Host(host), m_Subject(subject), m_Trace(trace), m_OemFile(oemFile)
+Driver::Driver(ComponentHarness& host, const TraceCapture& trace, ScopedOemFile& oemFile)
+    : m_Host(host), m_Trace(trace), m_OemFile(oemFile)
 {
 }
 
@@ -225,7 +218,7 @@ StepRecord Driver::Run(const Step& step)
 {
     StepRecord record;
     ScriptSdk(step);
-    m_Host.comMgr.ClearCommands();
+    m_Host.m_ComMgr.ClearCommands();
     const int nFirstCall = vako_sim_total_calls();
     const int nFirstData = vako_sim_data_count();
     switch (step.kind) {
@@ -279,8 +272,7 @@ void Driver::Send(const HostOrder& order, StepRecord& record)
     const uintptr_t l = PassArg(order.l, pL);
     if (order.bData)
         pData.reset(new GuardedBuffer(order.nDataLen));
-    m_Host.comMgr.SendComCmd(COM_CONFMGR, COM_AUDIO, order.nCmdID, w, l, pData ? pData->Data() : nullptr,
-                             order.nDataLen);
+    m_Host.Send(order.nCmdID, w, l, pData ? pData->Data() : nullptr, order.nDataLen);
 
     const std::pair<const char*, const GuardedBuffer*> buffers[] = {
         {"wParam", pW.get()}, {"lParam", pL.get()}, {"the data pointer", pData.get()}};
@@ -324,8 +316,8 @@ void Driver::SendMeetingEvent(const Step& step, StepRecord& record)
     record.bThreadsMet = meeting.Met();
     record.bEventEnteredFirst = meeting.EventEnteredFirst();
     record.bThreadsOverlapped = meeting.Overlapped();
-    record.bCommandsInterleaved = CommandsInterleaved(m_Host.comMgr.CommandsSnapshot(), GetCurrentThreadId(),
-                                                      vako_sim_event_thread_id());
+    record.bCommandsInterleaved =
+        CommandsInterleaved(m_Host.m_ComMgr.CommandsSnapshot(), GetCurrentThreadId(), vako_sim_event_thread_id());
 }
 
 // The run's thread is the controller's home thread, where its wizard
@@ -334,8 +326,7 @@ void Driver::Await(int nTicket, const SdkEvent& event, StepRecord& record)
 {
     if (nTicket == 0)
         return;
-    if (!confhost::PumpMessagesUntil([nTicket] { return vako_sim_wait_event(nTicket, 0) == 0; },
-                                     EVENT_TIME_LIMIT_MS))
+    if (!support::PumpMessagesUntil([nTicket] { return vako_sim_wait_event(nTicket, 0) == 0; }, EVENT_TIME_LIMIT_MS))
         ReportHang("event " + std::to_string(event.msgId) + " did not return within " +
                    std::to_string(EVENT_TIME_LIMIT_MS / 1000) + " s");
     record.delivered.push_back(event);
@@ -356,12 +347,12 @@ void Driver::Plug(const DevicePlug& plug)
 
 void Driver::ApplySettings(const HostSettings& settings)
 {
-    confhost::AttendeeMgr& attendeeMgr = m_Host.attendee.m_Mgr;
+    confhost::AttendeeMgr& attendeeMgr = m_Host.m_Attendee.m_Mgr;
     attendeeMgr.m_Native.m_bHost = settings.bHost;
     attendeeMgr.m_Native.m_bPresenter = settings.bPresenter;
     attendeeMgr.m_bNativeKnown = settings.bNativeKnown;
 
-    confhost::ConfMgrComponent& confMgr = m_Host.confMgr;
+    confhost::ConfMgrComponent& confMgr = m_Host.m_ConfMgr;
     confMgr.AnswerNothing();
     if (settings.nConfFlags >= 0)
         confMgr.AnswerConfFlags(settings.nConfFlags);
@@ -386,7 +377,7 @@ void Driver::DeleteAndCreate(const Step& step, StepRecord& record)
     switch (step.deletion) {
     case Deletion::PLAIN: {
         const int nTicket = Post(step.event);
-        m_Subject.Delete();
+        m_Host.Delete();
         Await(nTicket, step.event, record);
         break;
     }
@@ -401,29 +392,31 @@ void Driver::DeleteAndCreate(const Step& step, StepRecord& record)
         break;
     }
     CheckNothingAnswers(record);
-    if (!m_Subject.Create())
+    if (!m_Host.Create())
         record.problems.emplace_back(DELETION_AT_ANY_POINT, "no new controller could be made after the deletion");
 }
 
-// The event's handler waits for the host's answer (its forwarding of 2711)
+// The event's handler waits for the host's answer (its forwarding of the
+// voice assistant's negotiation)
 // while the host deletes the controller on another thread.
 void Driver::DeleteInHostCall(const SdkEvent& event, StepRecord& record)
 {
     ScopedEvent entered;
     ScopedEvent release;
-    m_Host.comMgr.SetAnswer(COM_PHONE, CMD_MGWVA_NEGOTIATE_RESULT, [&](const confhost::HostCommand&) {
-        SetEvent(entered.h);
-        WaitForSingleObject(release.h, EVENT_TIME_LIMIT_MS);
-        return 0;
-    });
+    m_Host.m_ComMgr.SetAnswer(confhost::CONF_COM_IID_PHONE, confhost::AUDIO_CMD_ID_MGWVA_NEGOTIATE_RESULT,
+                              [&](const confhost::HostCommand&) {
+                                  SetEvent(entered.h);
+                                  WaitForSingleObject(release.h, EVENT_TIME_LIMIT_MS);
+                                  return 0;
+                              });
     HandlerHold hold;
     hold.waitEntered = [&] { return WaitForSingleObject(entered.h, HANDLER_TIME_LIMIT_MS) == WAIT_OBJECT_0; };
     hold.release = [&] { SetEvent(release.h); };
     DeleteInFlight(event, hold, record);
-    m_Host.comMgr.ClearAnswers();
+    m_Host.m_ComMgr.ClearAnswers();
 }
 
-// The event's handler (of 2702) waits inside its first SDK call, the count
+// The event's handler (of a device change) waits inside its first SDK call, the count
 // of input devices, while the host deletes the controller.
 void Driver::DeleteInSdkCall(const SdkEvent& event, StepRecord& record)
 {
@@ -445,17 +438,17 @@ void Driver::DeleteInFlight(const SdkEvent& event, const HandlerHold& hold, Step
                                                                     " of the active conference never reached the hold");
         hold.release();
         Await(nTicket, event, record);
-        m_Subject.Delete();
+        m_Host.Delete();
         return;
     }
     std::atomic<bool> bDeleted(false);
     std::thread deleter([this, &bDeleted] {
-        m_Subject.Delete();
+        m_Host.Delete();
         bDeleted = true;
     });
     const bool bWaited = WaitForTraceLine(m_Trace, "waiting for SDK events in flight", DELETION_WAIT_LIMIT_MS);
     hold.release();
-    confhost::PumpMessagesUntil([&bDeleted] { return bDeleted.load(); }, EVENT_TIME_LIMIT_MS);
+    support::PumpMessagesUntil([&bDeleted] { return bDeleted.load(); }, EVENT_TIME_LIMIT_MS);
     deleter.join();
     Await(nTicket, event, record);
     if (!bWaited)
@@ -469,19 +462,22 @@ void Driver::DeleteInFlight(const SdkEvent& event, const HandlerHold& hold, Step
 void Driver::DeleteInsideHandler(const SdkEvent& event, StepRecord& record)
 {
     std::atomic<bool> bDeleted(false);
-    m_Host.comMgr.SetAnswer(COM_PHONE, CMD_MGWVA_NEGOTIATE_RESULT, [&](const confhost::HostCommand&) {
-        m_Subject.Delete();
-        bDeleted = true;
-        return 0;
-    });
+    m_Host.m_ComMgr.SetAnswer(confhost::CONF_COM_IID_PHONE, confhost::AUDIO_CMD_ID_MGWVA_NEGOTIATE_RESULT,
+                              [&](const confhost::HostCommand&) {
+                                  m_Host.Delete();
+                                  bDeleted = true;
+                                  return 0;
+                              });
     const int nTicket = Post(event);
     Await(nTicket, event, record);
-    m_Host.comMgr.ClearAnswers();
+    m_Host.m_ComMgr.ClearAnswers();
     if (bDeleted)
         return;
     if (nTicket != 0)
-        record.problems.emplace_back(DELETION_AT_ANY_POINT, "event 2711 of the active conference did not reach the host");
-    m_Subject.Delete();
+        record.problems.emplace_back(
+            DELETION_AT_ANY_POINT,
+            "the voice assistant's negotiation event of the active conference did not reach the host");
+    m_Host.Delete();
 }
 
 // An event after the deletion finds no controller: it is logged as such,
@@ -491,16 +487,16 @@ void Driver::CheckNothingAnswers(StepRecord& record)
     static const char* const s_pszNoController = "CAudioCtrl::AudioMsgCallBack ==> g_AudioCtrl = NULL";
     SdkEvent probe;
     probe.confHandle = CONF_MAIN;
-    probe.msgId = EVENT_MGWVA_NEGOTIATE;
+    probe.msgId = confhost::COMPT_MSG_AUDIO_ON_AUDIO_MGWVA_NEGOTIATE_CODEC;
     const int nCallsBefore = vako_sim_total_calls();
-    const size_t nCommandsBefore = m_Host.comMgr.CommandsSnapshot().size();
+    const size_t nCommandsBefore = m_Host.m_ComMgr.CommandsSnapshot().size();
     const size_t nLinesBefore = m_Trace.Find(s_pszNoController).size();
     const int nTicket = Post(probe);
     if (nTicket == 0)
         return;
     StepRecord probeRecord;
     Await(nTicket, probe, probeRecord);
-    if (vako_sim_total_calls() != nCallsBefore || m_Host.comMgr.CommandsSnapshot().size() != nCommandsBefore ||
+    if (vako_sim_total_calls() != nCallsBefore || m_Host.m_ComMgr.CommandsSnapshot().size() != nCommandsBefore ||
         m_Trace.Find(s_pszNoController).size() != nLinesBefore + 1)
         record.problems.emplace_back(DELETION_AT_ANY_POINT, "an event after the deletion reached a controller");
 }
@@ -524,8 +520,8 @@ void Driver::Collect(const Step& step, int nFirstCall, StepRecord& record)
         }
         record.calls.push_back(call);
     }
-    for (const confhost::HostCommand& cmd : m_Host.comMgr.CommandsSnapshot()) {
-        if (cmd.nSenderID == COM_AUDIO)
+    for (const confhost::HostCommand& cmd : m_Host.m_ComMgr.CommandsSnapshot()) {
+        if (cmd.nSenderID == confhost::CONF_COM_IID_AUDIO)
             record.commands.push_back(cmd);
     }
 }

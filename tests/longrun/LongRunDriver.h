@@ -1,11 +1,11 @@
-// Carries out the run's steps: host commands on the host's thread (the
+// Carries out the run's steps on the harness's controller: host commands on the host's thread (the
 // run's own), SDK events on the simulated SDK's own thread, both at once
 // where a step says so (started together, one of them first by the step's
 // lead); and records what the controller did meanwhile.
 #pragma once
+#include "ComponentHarness.h"
 #include "LongRunInvariants.h"
 #include "LongRunSteps.h"
-#include "LongRunSubjects.h"
 #include "TestSupport.h"
 #include "vako_sim.h"
 
@@ -51,7 +51,7 @@ struct HandlerHold {
 
 class Driver {
 public:
-    Driver(HostSide& host, Subject& subject, const TraceCapture& trace, ScopedOemFile& oemFile);
+    Driver(ComponentHarness& host, const TraceCapture& trace, ScopedOemFile& oemFile);
     StepRecord Run(const Step& step);
     // The devices the SDK lists from now on.
     void Plug(const DevicePlug& plug);
@@ -74,8 +74,7 @@ private:
     void CheckNothingAnswers(StepRecord& record);
     void Collect(const Step& step, int nFirstCall, StepRecord& record);
 
-    HostSide& m_Host;
-    Subject& m_Subject;
+    ComponentHarness& m_Host;
     const TraceCapture& m_Trace;
     ScopedOemFile& m_OemFile;
     // Open-microphone results armed in the open entry and not delivered yet.

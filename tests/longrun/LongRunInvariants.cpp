@@ -1,6 +1,6 @@
 #include "LongRunInvariants.h"
 
-#include "AudioCtrl.h"
+#include "HostContract.h"
 #include "LongRunConfigFile.h"
 #include "LongRunDriver.h"
 #include "LongRunModel.h"
@@ -22,18 +22,18 @@ const uint32_t UI_MIC_STATUS_OPENED = 2;
 bool MayTouchPrivilege(uint32_t nCmdID)
 {
     switch (nCmdID) {
-    case 1031:
-    case 6051:
-    case 6052:
-    case 6053:
-    case 6057:
-    case 6093:
-    case 11002:
-    case 11013:
-    case 11014:
-    case 11024:
-    case 14005:
-    case 14006:
+    case confhost::CONF_MSG_ON_COMPONENT_LOAD:
+    case confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE:
+    case confhost::CONFMGR_CMD_ID_SWITCH_CONF_HANDLE:
+    case confhost::CONFMGR_CMD_ID_CONF_SWITCH_OFF:
+    case confhost::CONFMGR_CMD_ID_RECONNECT_CONF:
+    case confhost::CONFMGR_CMD_ID_MEETING_MUTE:
+    case confhost::AUDIO_CMD_ID_ACTION_MIC:
+    case confhost::AUDIO_CMD_ID_START_AUDIO:
+    case confhost::AUDIO_CMD_ID_STOP_AUDIO:
+    case confhost::AUDIO_CMD_ID_OPEN_MIC:
+    case confhost::ATTENDEE_CMD_ID_HOST_CHANGE:
+    case confhost::ATTENDEE_CMD_ID_PRESENTER_CHANGE:
         return true;
     default:
         return false;
@@ -51,13 +51,14 @@ bool IsHostOpenOrder(const HostOrder* pOrder, const Snapshot& before)
 {
     if (pOrder == nullptr)
         return false;
-    return pOrder->nCmdID == CMD_OPEN_MIC ||
-           (pOrder->nCmdID == CMD_ACTION_MIC && pOrder->l.nValue != 0 && pOrder->w.nValue == before.nMyUserID);
+    return pOrder->nCmdID == confhost::AUDIO_CMD_ID_OPEN_MIC ||
+        (pOrder->nCmdID == confhost::AUDIO_CMD_ID_ACTION_MIC && pOrder->l.nValue != 0 &&
+         pOrder->w.nValue == before.nMyUserID);
 }
 
 bool IsOpenResult(const SdkEvent& event, uint32_t nHandle)
 {
-    return event.msgId == EVENT_OPEN_MIC_RESULT && event.confHandle == nHandle;
+    return event.msgId == confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC && event.confHandle == nHandle;
 }
 
 // The calls of the entry for a conference: the set-up wizard's test
@@ -81,8 +82,9 @@ int AcceptedCalls(const Step& step, const StepRecord& record, const char* pszEnt
 bool NamesAnotherConference(const HostOrder* pOrder, const Snapshot& before)
 {
     return pOrder != nullptr &&
-           (pOrder->nCmdID == CMD_NOTICE_CONF_HANDLE || pOrder->nCmdID == CMD_SWITCH_CONF_HANDLE) &&
-           pOrder->w.nValue != 0 && pOrder->w.nValue != before.nActive;
+        (pOrder->nCmdID == confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE ||
+         pOrder->nCmdID == confhost::CONFMGR_CMD_ID_SWITCH_CONF_HANDLE) &&
+        pOrder->w.nValue != 0 && pOrder->w.nValue != before.nActive;
 }
 
 // A controller that no conference was named to yet closes on handle 0 too,
@@ -113,11 +115,11 @@ bool IsNeutralEvent(const SdkEvent& event, const Snapshot& before)
     if (!OfActiveConference(event, before))
         return true;
     switch (event.msgId) {
-    case EVENT_DEVICE_CHANGE:
-    case EVENT_NEGOTIATE:
-    case EVENT_REMOTE_ACTION:
-    case EVENT_MAX_OPEN_DEVICE:
-    case EVENT_OPEN_MIC_RESULT:
+    case confhost::COMPT_MSG_AUDIO_ON_ENGINE_DEVICE_CHANGE:
+    case confhost::COMPT_MSG_AUDIO_ON_AUDIO_NEGOTIATE_CODEC:
+    case confhost::COMPT_MSG_AUDIO_ON_AUDIO_ACTION:
+    case confhost::COMPT_MSG_AUDIO_ON_AUDIO_MAX_OPEN_DEVICE:
+    case confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC:
         return false;
     default:
         return true;
@@ -126,23 +128,23 @@ bool IsNeutralEvent(const SdkEvent& event, const Snapshot& before)
 
 bool IsOwnCloseOrder(const HostOrder& order, const Snapshot& before)
 {
-    return order.nCmdID == CMD_ACTION_MIC && order.l.nValue == 0 && order.w.nValue == before.nMyUserID &&
-           before.bInitialized;
+    return order.nCmdID == confhost::AUDIO_CMD_ID_ACTION_MIC && order.l.nValue == 0 &&
+        order.w.nValue == before.nMyUserID && before.bInitialized;
 }
 
 bool IsRemoteCloseOrder(const SdkEvent& event, const Snapshot& before)
 {
     const bool bClose = event.param1 == 2 || (event.param1 == 8 && before.nMixMethod == 2);
-    return event.msgId == EVENT_REMOTE_ACTION && bClose && OfActiveConference(event, before) && before.bInitialized &&
-           before.bAudioStarted;
+    return event.msgId == confhost::COMPT_MSG_AUDIO_ON_AUDIO_ACTION && bClose && OfActiveConference(event, before) &&
+        before.bInitialized && before.bAudioStarted;
 }
 
 bool IsOpenToldSource(const HostOrder* pOrder, const SdkEvent* pEvent, const Snapshot& before)
 {
     if (pOrder != nullptr)
-        return pOrder->nCmdID == CMD_BROADCAST_MIC_STATE;
-    return pEvent->msgId == EVENT_NEGOTIATE && pEvent->param1 == 0 && pEvent->param2 == 0 &&
-           OfActiveConference(*pEvent, before);
+        return pOrder->nCmdID == confhost::AUDIO_CMD_ID_BROADCAST_MIC_STATE;
+    return pEvent->msgId == confhost::COMPT_MSG_AUDIO_ON_AUDIO_NEGOTIATE_CODEC && pEvent->param1 == 0 &&
+        pEvent->param2 == 0 && OfActiveConference(*pEvent, before);
 }
 
 // A part of a whole as a percentage with one decimal.
@@ -176,25 +178,6 @@ const char* InvariantName(Invariant invariant)
         "a refusal for too many open microphones is told to whoever ordered the opening",
     };
     return s_names[invariant];
-}
-
-Snapshot TakeSnapshot(const CAudioCtrl* pCtrl)
-{
-    Snapshot snapshot;
-    if (pCtrl == nullptr)
-        return snapshot;
-    snapshot.bValid = true;
-    snapshot.nMicStatus = pCtrl->micCurrentStatus;
-    snapshot.nMicPrivilege = pCtrl->micprivilege;
-    snapshot.nActive = pCtrl->ActiveconfHandle;
-    snapshot.nMyUserID = pCtrl->myUserID;
-    snapshot.bInitialized = pCtrl->m_bInitialize;
-    snapshot.bAudioStarted = pCtrl->m_bConfAudioStarted;
-    snapshot.bConfMute = pCtrl->confmute;
-    snapshot.nMixMethod = pCtrl->mix_method;
-    snapshot.nOperatorID = pCtrl->operator_id;
-    snapshot.nMaxOpenMic = pCtrl->m_nMaxOpenMicCount;
-    return snapshot;
 }
 
 Checker::Checker(const std::wstring& wstrConfigPath) : m_wstrConfigPath(wstrConfigPath) {}
@@ -305,7 +288,7 @@ Checker::Result Checker::CheckWithdrawnNotLeftOpen(const Step& step, const StepR
     int nUnsureResults = 0;
     bool bSureSuccess = false;
     for (const SdkEvent& event : record.delivered) {
-        if (event.msgId != EVENT_OPEN_MIC_RESULT)
+        if (event.msgId != confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC)
             continue;
         if (bSureHandle && IsOpenResult(event, before.nActive)) {
             ++nSureResults;
@@ -391,8 +374,8 @@ bool Checker::IsOrdinaryParticipant() const
 // own close order on initialised devices.
 bool Checker::IsClosingWithdrawalOrder(const HostOrder& order, const Snapshot& before) const
 {
-    const bool bMute = order.nCmdID == CMD_MEETING_MUTE && order.w.nValue != 0 && order.l.nValue == 0 &&
-                       IsOrdinaryParticipant() && !(before.bInitialized && before.bConfMute);
+    const bool bMute = order.nCmdID == confhost::CONFMGR_CMD_ID_MEETING_MUTE && order.w.nValue != 0 &&
+        order.l.nValue == 0 && IsOrdinaryParticipant() && !(before.bInitialized && before.bConfMute);
     return bMute || IsOwnCloseOrder(order, before);
 }
 
@@ -432,8 +415,9 @@ void Checker::CheckNotices(const Step& step, const StepRecord& record, const Sna
     CheckRefusalsAnswered(step, record, before, after, strFirstFailure);
 }
 
-// The notices are the controller's reports of the local state (a 6144 for
-// the local user right after an 11010 on the same thread), for the active
+// The notices are the controller's reports of the local state (a user audio
+// status for the local user right after a status change on the same
+// thread), for the active
 // conference. The last one holds until another comes, or until a switch,
 // a start or a stop of the audio, or a deletion; while audio runs every
 // change of the state is followed by a notice. Two threads that both sent
@@ -448,9 +432,9 @@ void Checker::CheckToldState(const Step& step, const StepRecord& record, const S
     uint32_t nLastNotice = 0;
     for (const confhost::HostCommand& cmd : record.commands) {
         const bool bAfterStatusChanged = mapLastCommand.count(cmd.nThreadID) != 0 &&
-                                         mapLastCommand[cmd.nThreadID] == CMD_MIC_STATUS_CHANGED;
-        mapLastCommand[cmd.nThreadID] = cmd.nTargetID == COM_UIWND ? cmd.nCmdID : 0;
-        if (cmd.nCmdID == CMD_USER_AUDIO_STATUS && bAfterStatusChanged &&
+            mapLastCommand[cmd.nThreadID] == confhost::AUDIO_CMD_ID_MIC_STATUS_CHANGED;
+        mapLastCommand[cmd.nThreadID] = cmd.nTargetID == confhost::CONF_COM_IID_UIWND ? cmd.nCmdID : 0;
+        if (cmd.nCmdID == confhost::CONFMGR_CMD_ID_USER_AUDIO_STATUS && bAfterStatusChanged &&
             cmd.UserAudioStatus().nUserID == after.nMyUserID && static_cast<uint32_t>(cmd.lParam) == after.nActive) {
             bNotice = true;
             nLastNotice = cmd.UserAudioStatus().nStatus;
@@ -551,7 +535,7 @@ void Checker::CheckRefusalsAnswered(const Step& step, const StepRecord& record, 
     if (record.delivered.size() != 1 || (pOrder != nullptr && !IsNeutralOrder(*pOrder)) || step.kind == Step::PLUG)
         return;
     const SdkEvent& event = record.delivered[0];
-    if (event.msgId != EVENT_OPEN_MIC_RESULT || event.param1 != OPEN_MIC_OVER_MAX ||
+    if (event.msgId != confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC || event.param1 != OPEN_MIC_OVER_MAX ||
         !OfActiveConference(event, before) || before.nActive != after.nActive || before.nOperatorID == 0)
         return;
     const bool bOwn = before.nOperatorID == before.nMyUserID;
@@ -560,8 +544,10 @@ void Checker::CheckRefusalsAnswered(const Step& step, const StepRecord& record, 
     bool bAnswered = false;
     if (bOwn) {
         for (const confhost::HostCommand& cmd : record.commands)
-            bAnswered = bAnswered || (cmd.nCmdID == CMD_MIC_OVER_MAX && cmd.nTargetID == COM_ATTENDEE &&
-                                      static_cast<int>(cmd.wParam) == before.nMaxOpenMic);
+            bAnswered = bAnswered ||
+                (cmd.nCmdID == confhost::ATTENDEE_CMD_ID_MIC_OVER_MAX &&
+                 cmd.nTargetID == confhost::CONF_COM_IID_ATTENDEE &&
+                 static_cast<int>(cmd.wParam) == before.nMaxOpenMic);
     } else {
         for (const VakoSimDataMessage& message : record.data)
             bAnswered = bAnswered || (message.msgType == DATA_MIC_OVER_MAX && message.destUserID == before.nOperatorID &&
@@ -620,14 +606,15 @@ Checker::Result Checker::CheckHostRecords(const StepRecord& record) const
 {
     std::ostringstream text;
     for (const confhost::HostCommand& cmd : record.commands) {
-        if (cmd.nCmdID == CMD_USER_AUDIO_STATUS) {
+        if (cmd.nCmdID == confhost::CONFMGR_CMD_ID_USER_AUDIO_STATUS) {
             if (cmd.vecRecord.size() != sizeof(confhost::HostUserAudioStatus) ||
                 cmd.UserAudioStatus().nStatus > UI_MIC_STATUS_OPENED) {
                 text << "6144 carried the status " << cmd.UserAudioStatus().nStatus << " for user "
                      << cmd.UserAudioStatus().nUserID;
                 return text.str();
             }
-        } else if (cmd.nCmdID == CMD_NEGOTIATE_RESULT || cmd.nCmdID == CMD_MGWVA_NEGOTIATE_RESULT) {
+        } else if (cmd.nCmdID == confhost::AUDIO_CMD_ID_NEGOTIATE_RESULT ||
+                   cmd.nCmdID == confhost::AUDIO_CMD_ID_MGWVA_NEGOTIATE_RESULT) {
             if (cmd.vecRecord.size() != sizeof(confhost::HostNegotiateResult) ||
                 cmd.NegotiateResult().nReserved != 0) {
                 text << cmd.nCmdID << " carried the reserved field " << cmd.NegotiateResult().nReserved;

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-class CAudioCtrl;
-
 namespace longrun {
 
 enum Invariant {
@@ -46,7 +44,6 @@ struct Snapshot {
     uint32_t nOperatorID = 0;
     int nMaxOpenMic = 0;
 };
-Snapshot TakeSnapshot(const CAudioCtrl* pCtrl);
 
 struct StepRecord;
 

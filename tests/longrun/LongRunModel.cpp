@@ -1,5 +1,7 @@
 #include "LongRunModel.h"
 
+#include "HostContract.h"
+
 namespace longrun {
 
 void ConferenceModel::Apply(const Step& step)
@@ -14,15 +16,15 @@ void ConferenceModel::Apply(const Step& step)
         return;
     const HostOrder& order = step.order;
     switch (order.nCmdID) {
-    case CMD_NOTICE_CONF_HANDLE:
-    case CMD_SWITCH_CONF_HANDLE:
+    case confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE:
+    case confhost::CONFMGR_CMD_ID_SWITCH_CONF_HANDLE:
         Name(order.w.nValue, step);
         break;
-    case CMD_CONF_SWITCH_OFF:
+    case confhost::CONFMGR_CMD_ID_CONF_SWITCH_OFF:
         if (order.w.nValue != 0)
             m_nActive = 0;
         break;
-    case CMD_RECONNECT_CONF:
+    case confhost::CONFMGR_CMD_ID_RECONNECT_CONF:
         m_setKnown.clear();
         break;
     default:
@@ -47,11 +49,11 @@ void ConferenceModel::Name(uint32_t confHandle, const Step& step)
 bool ChangesConference(const HostOrder& order)
 {
     switch (order.nCmdID) {
-    case CMD_NOTICE_CONF_HANDLE:
-    case CMD_SWITCH_CONF_HANDLE:
-    case CMD_CONF_SWITCH_OFF:
-    case CMD_RECONNECT_CONF:
-    case CMD_STOP_AUDIO:
+    case confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE:
+    case confhost::CONFMGR_CMD_ID_SWITCH_CONF_HANDLE:
+    case confhost::CONFMGR_CMD_ID_CONF_SWITCH_OFF:
+    case confhost::CONFMGR_CMD_ID_RECONNECT_CONF:
+    case confhost::AUDIO_CMD_ID_STOP_AUDIO:
         return true;
     default:
         return false;

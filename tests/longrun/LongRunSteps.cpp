@@ -1,5 +1,7 @@
 #include "LongRunSteps.h"
 
+#include "HostContract.h"
+
 #include <climits>
 #include <sstream>
 
@@ -74,66 +76,106 @@ void Data(Random& random, HostOrder& order, std::initializer_list<uint32_t> leng
 const std::vector<Weighted<OrderMaker>>& OrderTable()
 {
     static const std::vector<Weighted<OrderMaker>> s_table = {
-        {5, [](Random& r, uint32_t) {
-             return Order(1031, r.Percent(90) ? Arg{Arg::READY_TEXT, r.Below(ReadyTexts().size())}
-                                              : Arg{Arg::NULL_POINTER, 0});
+        {5,
+         [](Random& r, uint32_t) {
+             return Order(confhost::CONF_MSG_ON_COMPONENT_LOAD,
+                          r.Percent(90) ? Arg{Arg::READY_TEXT, r.Below(ReadyTexts().size())}
+                                        : Arg{Arg::NULL_POINTER, 0});
          }},
-        {3, [](Random& r, uint32_t a) { return Order(6051, Value(NamedHandle(r, a))); }},
-        {3, [](Random& r, uint32_t a) {
-             return Order(6052, Value(NamedHandle(r, a)), Value(r.Pick<uint32_t>({0, 1, 1, 0xFFFFFFFFu})));
+        {3,
+         [](Random& r, uint32_t a) {
+             return Order(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, Value(NamedHandle(r, a)));
          }},
-        {1, [](Random& r, uint32_t a) { return Order(6053, Value(NamedHandle(r, a))); }},
-        {1, [](Random&, uint32_t) { return Order(6056); }},
-        {1, [](Random&, uint32_t) { return Order(6057); }},
-        {1, [](Random&, uint32_t) { return Order(6058); }},
-        {4, [](Random& r, uint32_t a) {
-             return Order(6093, Value(Flag(r)),
+        {3,
+         [](Random& r, uint32_t a) {
+             return Order(confhost::CONFMGR_CMD_ID_SWITCH_CONF_HANDLE, Value(NamedHandle(r, a)),
+                          Value(r.Pick<uint32_t>({0, 1, 1, 0xFFFFFFFFu})));
+         }},
+        {1,
+         [](Random& r, uint32_t a) {
+             return Order(confhost::CONFMGR_CMD_ID_CONF_SWITCH_OFF, Value(NamedHandle(r, a)));
+         }},
+        {1, [](Random&, uint32_t) { return Order(confhost::CONFMGR_CMD_ID_BEFORE_CONSOLE_CLOSE); }},
+        {1, [](Random&, uint32_t) { return Order(confhost::CONFMGR_CMD_ID_RECONNECT_CONF); }},
+        {1, [](Random&, uint32_t) { return Order(confhost::CONFMGR_CMD_ID_BEFORE_CONSOLE_CLOSE_EX); }},
+        {4,
+         [](Random& r, uint32_t a) {
+             return Order(confhost::CONFMGR_CMD_ID_MEETING_MUTE, Value(Flag(r)),
                           Value(r.Pick<uint32_t>({0, 0, 0, 0, 0, 0, a, CONF_MAIN, CONF_STRANGER, CONF_HUGE})));
          }},
-        {1, [](Random& r, uint32_t) { return Order(6113, Value(r.Pick<uint32_t>({0, 1, 7}))); }},
-        {2, [](Random& r, uint32_t) { return Order(11001, Value(Flag(r))); }},
-        {5, [](Random& r, uint32_t) { return Order(11002, Value(User(r)), Value(Flag(r))); }},
-        {2, [](Random& r, uint32_t) { return Order(11003, Value(User(r))); }},
-        {2, [](Random&, uint32_t) { return Order(11004); }},
-        {3, [](Random& r, uint32_t) {
+        {1,
+         [](Random& r, uint32_t) {
+             return Order(confhost::CONFMGR_CMD_ID_SHOW_AUDIO_WIZARD, Value(r.Pick<uint32_t>({0, 1, 7})));
+         }},
+        {2, [](Random& r, uint32_t) { return Order(confhost::AUDIO_CMD_ID_ACTION_SPEAKER, Value(Flag(r))); }},
+        {5,
+         [](Random& r, uint32_t) { return Order(confhost::AUDIO_CMD_ID_ACTION_MIC, Value(User(r)), Value(Flag(r))); }},
+        {2, [](Random& r, uint32_t) { return Order(confhost::AUDIO_CMD_ID_ENTER_PRIVATE_CHAT, Value(User(r))); }},
+        {2, [](Random&, uint32_t) { return Order(confhost::AUDIO_CMD_ID_LEAVE_PRIVATE_CHAT); }},
+        {3,
+         [](Random& r, uint32_t) {
              uint32_t nVolume = r.Percent(40) ? r.Below(101)
                                               : r.Pick<uint32_t>({0, 100, 0xFFFFFFFFu, 101, INT_MAX, 0x80000000u});
-             return Order(11005, Value(nVolume), Value(DeviceType(r)));
+             return Order(confhost::AUDIO_CMD_ID_SET_VOLUME, Value(nVolume), Value(DeviceType(r)));
          }},
-        {2, [](Random& r, uint32_t) { return Order(11006, Pointer(r, Arg::INT_BUFFER), Value(DeviceType(r))); }},
-        {2, [](Random& r, uint32_t) { return Order(11007, Value(Flag(r))); }},
-        {2, [](Random& r, uint32_t) {
-             HostOrder order = Order(11008, Pointer(r, Arg::INT_BUFFER), Pointer(r, Arg::INT_BUFFER));
+        {2,
+         [](Random& r, uint32_t) {
+             return Order(confhost::AUDIO_CMD_ID_GET_VOLUME, Pointer(r, Arg::INT_BUFFER), Value(DeviceType(r)));
+         }},
+        {2, [](Random& r, uint32_t) { return Order(confhost::CMD_ID_MUTE_LOCAL_MIC, Value(Flag(r))); }},
+        {2,
+         [](Random& r, uint32_t) {
+             HostOrder order =
+                 Order(confhost::AUDIO_CMD_ID_GET_MIC_STATE, Pointer(r, Arg::INT_BUFFER), Pointer(r, Arg::INT_BUFFER));
              Data(r, order, {0, 1, 1, 4});
              return order;
          }},
-        {1, [](Random& r, uint32_t) { return Order(11009, Pointer(r, Arg::INT_BUFFER)); }},
-        {1, [](Random&, uint32_t) { return Order(11012); }},
-        {4, [](Random&, uint32_t) { return Order(11013); }},
-        {2, [](Random&, uint32_t) { return Order(11014); }},
-        {1, [](Random& r, uint32_t) {
-             HostOrder order = Order(11015, r.Percent(80) ? Arg{Arg::WIDE_TEXT, r.Below(AssistantTexts().size())}
-                                                          : Arg{Arg::NULL_POINTER, 0});
+        {1,
+         [](Random& r, uint32_t) {
+             return Order(confhost::AUDIO_CMD_ID_HAS_AUDIO_DEVICE, Pointer(r, Arg::INT_BUFFER));
+         }},
+        {1, [](Random&, uint32_t) { return Order(confhost::AUDIO_CMD_ID_IS_SET_AUDIO); }},
+        {4, [](Random&, uint32_t) { return Order(confhost::AUDIO_CMD_ID_START_AUDIO); }},
+        {2, [](Random&, uint32_t) { return Order(confhost::AUDIO_CMD_ID_STOP_AUDIO); }},
+        {1,
+         [](Random& r, uint32_t) {
+             HostOrder order = Order(confhost::AUDIO_CMD_ID_REQUEST_ASSISTANT,
+                                     r.Percent(80) ? Arg{Arg::WIDE_TEXT, r.Below(AssistantTexts().size())}
+                                                   : Arg{Arg::NULL_POINTER, 0});
              Data(r, order, {2, 3, 4, 8});
              return order;
          }},
-        {1, [](Random& r, uint32_t) {
-             HostOrder order = Order(11016);
+        {1,
+         [](Random& r, uint32_t) {
+             HostOrder order = Order(confhost::AUDIO_CMD_ID_RELEASE_ASSISTANT);
              Data(r, order, {2, 4, 4});
              return order;
          }},
-        {1, [](Random&, uint32_t) { return Order(11019); }},
-        {1, [](Random& r, uint32_t) { return Order(11020, Pointer(r, Arg::BOOL_BUFFER)); }},
-        {1, [](Random&, uint32_t) { return Order(11021); }},
-        {4, [](Random&, uint32_t) { return Order(11024); }},
-        {1, [](Random& r, uint32_t) { return Order(11027, Value(User(r))); }},
-        {1, [](Random& r, uint32_t) { return Order(14005, Value(User(r)), Value(User(r))); }},
-        {1, [](Random& r, uint32_t) { return Order(14006, Value(User(r)), Value(User(r))); }},
-        {1, [](Random& r, uint32_t) { return Order(14011, Value(0), Value(User(r))); }},
-        {1, [](Random&, uint32_t) { return Order(17005); }},
-        {2, [](Random& r, uint32_t) {
+        {1, [](Random&, uint32_t) { return Order(confhost::AUDIO_CMD_ID_BROADCAST_MIC_STATE); }},
+        {1,
+         [](Random& r, uint32_t) {
+             return Order(confhost::AUDIO_CMD_ID_IS_AUDIO_STARTED, Pointer(r, Arg::BOOL_BUFFER));
+         }},
+        {1, [](Random&, uint32_t) { return Order(confhost::AUDIO_CMD_ID_REFRESH_MIC_STATUS); }},
+        {4, [](Random&, uint32_t) { return Order(confhost::AUDIO_CMD_ID_OPEN_MIC); }},
+        {1, [](Random& r, uint32_t) { return Order(confhost::AUDIO_CMD_ID_SEND_MIC_STATE_TO_USER, Value(User(r))); }},
+        {1,
+         [](Random& r, uint32_t) {
+             return Order(confhost::ATTENDEE_CMD_ID_HOST_CHANGE, Value(User(r)), Value(User(r)));
+         }},
+        {1,
+         [](Random& r, uint32_t) {
+             return Order(confhost::ATTENDEE_CMD_ID_PRESENTER_CHANGE, Value(User(r)), Value(User(r)));
+         }},
+        {1, [](Random& r, uint32_t) { return Order(confhost::ATTENDEE_CMD_ID_USER_LEAVE, Value(0), Value(User(r))); }},
+        {1, [](Random&, uint32_t) { return Order(confhost::AUDIO_CMD_ID_SET_AUDIO_PARAM); }},
+        {2,
+         [](Random& r, uint32_t) {
              uint32_t nId = r.Pick<uint32_t>(
-                 {0, 1, 1030, 11010, 11011, 11022, 11025, 14019, 14065, 65535, 0x80000000u, 0xFFFFFFFFu});
+                 {0, 1, 1030, confhost::AUDIO_CMD_ID_MIC_STATUS_CHANGED, confhost::AUDIO_CMD_ID_SPEAKER_STATUS,
+                  confhost::AUDIO_CMD_ID_NO_AUDIO_DEVICE, confhost::AUDIO_CMD_ID_MIC_CLOSED_BY_REMOTE,
+                  confhost::ATTENDEE_CMD_ID_PRIVATE_CHAT_STATUS, confhost::ATTENDEE_CMD_ID_MIC_OPENED, 65535,
+                  0x80000000u, 0xFFFFFFFFu});
              return Order(nId, Value(Flag(r)), Value(Flag(r)));
          }},
     };
@@ -170,27 +212,51 @@ SdkEvent Negotiation(uint32_t msgId, Random& r)
 const std::vector<Weighted<EventMaker>>& EventTable()
 {
     static const std::vector<Weighted<EventMaker>> s_table = {
-        {3, [](Random&) { return Event(2702); }},
-        {2, [](Random& r) { return Negotiation(2706, r); }},
-        {5, [](Random& r) {
-             return WithRecord(Event(2707, r.Pick<uint32_t>({1, 1, 1, 2, 2, 2, 5, 5, 6, 6, 7, 8, 9, 10, 3, 4, 0, 11,
-                                                             0xFFFFFFFFu})),
-                               r, {USER_PEER, USER_PEER, USER_PEER, USER_SELF, USER_OTHER, 0});
+        {3, [](Random&) { return Event(confhost::COMPT_MSG_AUDIO_ON_ENGINE_DEVICE_CHANGE); }},
+        {2, [](Random& r) { return Negotiation(confhost::COMPT_MSG_AUDIO_ON_AUDIO_NEGOTIATE_CODEC, r); }},
+        {5,
+         [](Random& r) {
+             return WithRecord(
+                 Event(confhost::COMPT_MSG_AUDIO_ON_AUDIO_ACTION,
+                       r.Pick<uint32_t>({1, 1, 1, 2, 2, 2, 5, 5, 6, 6, 7, 8, 9, 10, 3, 4, 0, 11, 0xFFFFFFFFu})),
+                 r, {USER_PEER, USER_PEER, USER_PEER, USER_SELF, USER_OTHER, 0});
          }},
-        {3, [](Random& r) { return Event(2708, r.Pick<uint32_t>({4, 4, 4, 1, 0, 0xFFFFFFFFu, 100})); }},
-        {2, [](Random& r) {
-             return WithRecord(Event(2709, r.Pick<uint32_t>({0, 0, 0, 0, 0, 1, 7}),
+        {3,
+         [](Random& r) {
+             return Event(confhost::COMPT_MSG_AUDIO_ON_AUDIO_MAX_OPEN_DEVICE,
+                          r.Pick<uint32_t>({4, 4, 4, 1, 0, 0xFFFFFFFFu, 100}));
+         }},
+        {2,
+         [](Random& r) {
+             return WithRecord(Event(confhost::COMPT_MSG_AUDIO_ON_AUDIO_DEVICE_STATUS_CHANGE,
+                                     r.Pick<uint32_t>({0, 0, 0, 0, 0, 1, 7}),
                                      r.Pick<uint32_t>({0, 1, 2, 3, 4, 0xFFFFFFFFu})),
                                r, {USER_SELF, USER_SELF, USER_PEER, USER_PEER, 0});
          }},
-        {1, [](Random&) { return Event(2710); }},
-        {1, [](Random& r) { return Negotiation(2711, r); }},
-        {6, [](Random& r) { return Event(2712, r.Pick<uint32_t>({0, 0, 0, 0, 0, 0, 124, 124, 1, 0xFFFFFFFFu})); }},
-        {1, [](Random& r) { return Event(r.Pick<uint32_t>({2713, 2714}), r.Below(101)); }},
-        {2, [](Random& r) {
-             return WithRecord(Event(r.Pick<uint32_t>({2701, 2703, 2704, 2705, 2780, 2781, 0, 9999, 0xFFFFFFFFu}),
-                                     Flag(r), Flag(r)),
-                               r, {0, USER_PEER});
+        {1, [](Random&) { return Event(confhost::COMPT_MSG_AUDIO_ON_AUDIO_MGW_EXCEPTION); }},
+        {1, [](Random& r) { return Negotiation(confhost::COMPT_MSG_AUDIO_ON_AUDIO_MGWVA_NEGOTIATE_CODEC, r); }},
+        {6,
+         [](Random& r) {
+             return Event(confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC,
+                          r.Pick<uint32_t>({0, 0, 0, 0, 0, 0, 124, 124, 1, 0xFFFFFFFFu}));
+         }},
+        {1,
+         [](Random& r) {
+             return Event(r.Pick<uint32_t>({confhost::COMPT_MSG_AUDIO_ON_SYSTEM_SPEAKER_VOLUME,
+                                            confhost::COMPT_MSG_AUDIO_ON_SYSTEM_MIC_VOLUME}),
+                          r.Below(101));
+         }},
+        {2,
+         [](Random& r) {
+             return WithRecord(
+                 Event(r.Pick<uint32_t>({confhost::COMPT_MSG_AUDIO_ON_AUDIO_MUTE_ALL_ATTENDEE,
+                                         confhost::COMPT_MSG_AUDIO_ON_ENGINE_RUNNING_ERR_NOTIFY,
+                                         confhost::COMPT_MSG_AUDIO_ON_ENGINE_DEV_PLUGIN_NOTIFY,
+                                         confhost::COMPT_MSG_AUDIO_ON_ENGINE_ROUTE_CHANGE_NOTIFY,
+                                         confhost::COMPT_MSG_AUDIO_ON_XML_MIC_VOLUME,
+                                         confhost::COMPT_MSG_AUDIO_ON_XML_SPEAKER_VOLUME, 0, 9999, 0xFFFFFFFFu}),
+                       Flag(r), Flag(r)),
+                 r, {0, USER_PEER});
          }},
     };
     return s_table;
@@ -342,11 +408,11 @@ const std::vector<std::string>& SdkEntries()
 const std::vector<std::string>& ReadyTexts()
 {
     static const std::vector<std::string> s_texts = {
-        "1,1,4,0,20,16,8,0,0",
-        "2,1,4,0,20,16,6,0,1",
-        "1,1,2,1,20,16,8,1,0",
-        "1,0,4,0,20,16,8,0,1",
-        "2,1,4,0,20,16,8,1,1",
+        confhost::ReadyText(),
+        confhost::ReadyText().MixMethod(2).Codec(6).OpenClearsMute(1),
+        confhost::ReadyText().MaxOpenMics(2).ConfType(1).SavingMode(1),
+        confhost::ReadyText().MicStatus(0).OpenClearsMute(1),
+        confhost::ReadyText().MixMethod(2).SavingMode(1).OpenClearsMute(1),
         "1,1,4,1",
         "",
         "abc",
@@ -492,7 +558,7 @@ Step StepGenerator::NewStep(uint32_t nActive)
         step.nEventLeadUs = EventLead(m_random);
     if (step.kind == Step::PLUG) {
         step.plug = Plug(m_random);
-        step.event = Event(2702);
+        step.event = Event(confhost::COMPT_MSG_AUDIO_ON_ENGINE_DEVICE_CHANGE);
         step.event.confHandle = nActive;
     }
     if (step.kind == Step::SETTINGS)
@@ -500,17 +566,18 @@ Step StepGenerator::NewStep(uint32_t nActive)
     if (step.kind == Step::DELETE_CONTROLLER) {
         step.deletion = m_random.Pick<Deletion>({Deletion::PLAIN, Deletion::PLAIN, Deletion::IN_HOST_CALL,
                                                  Deletion::IN_SDK_CALL, Deletion::INSIDE_HANDLER});
-        // The handler of 2711 forwards it to the host; that of 2702 first
+        // The handler of the voice assistant's negotiation forwards it to the
+        // host; that of a device change first
         // counts the devices.
         switch (step.deletion) {
         case Deletion::PLAIN:
             step.event = PickWeighted(m_random, EventTable())(m_random);
             break;
         case Deletion::IN_SDK_CALL:
-            step.event = Event(EVENT_DEVICE_CHANGE);
+            step.event = Event(confhost::COMPT_MSG_AUDIO_ON_ENGINE_DEVICE_CHANGE);
             break;
         default:
-            step.event = Event(EVENT_MGWVA_NEGOTIATE);
+            step.event = Event(confhost::COMPT_MSG_AUDIO_ON_AUDIO_MGWVA_NEGOTIATE_CODEC);
             break;
         }
         step.event.confHandle = nActive;
@@ -539,7 +606,7 @@ void StepGenerator::QueueSequence(uint32_t nActive)
         return std::make_pair(step, true);
     };
     auto peerOrder = [](uint32_t nAction) {
-        SdkEvent order = Event(EVENT_REMOTE_ACTION, nAction);
+        SdkEvent order = Event(confhost::COMPT_MSG_AUDIO_ON_AUDIO_ACTION, nAction);
         order.bRecord = true;
         order.nRecord = USER_PEER;
         return order;
@@ -548,28 +615,31 @@ void StepGenerator::QueueSequence(uint32_t nActive)
     // text its audio starts on initialised devices with the privilege.
     auto join = [&](bool bStarted) {
         const uint32_t h = m_random.Pick<uint32_t>({CONF_MAIN, CONF_MAIN, CONF_SUB, CONF_THIRD});
-        m_queue.push_back(hostStep(Order(m_random.Percent(70) ? 6051 : 6052, Value(h), Value(1))));
+        m_queue.push_back(hostStep(Order(m_random.Percent(70) ? confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE
+                                                              : confhost::CONFMGR_CMD_ID_SWITCH_CONF_HANDLE,
+                                         Value(h), Value(1))));
         const uint32_t nReady = bStarted ? 0 : m_random.Pick<uint32_t>({0, 0, 1, 2, 4});
-        m_queue.push_back(hostStep(Order(1031, Arg{Arg::READY_TEXT, nReady})));
-        m_queue.push_back(eventStep(Event(EVENT_MAX_OPEN_DEVICE, 4)));
+        m_queue.push_back(hostStep(Order(confhost::CONF_MSG_ON_COMPONENT_LOAD, Arg{Arg::READY_TEXT, nReady})));
+        m_queue.push_back(eventStep(Event(confhost::COMPT_MSG_AUDIO_ON_AUDIO_MAX_OPEN_DEVICE, 4)));
     };
-    const HostOrder ownOpen = Order(CMD_ACTION_MIC, Value(USER_SELF), Value(1));
-    const HostOrder ownClose = Order(CMD_ACTION_MIC, Value(USER_SELF), Value(0));
-    const HostOrder meetingMute = Order(CMD_MEETING_MUTE, Value(1), Value(0));
+    const HostOrder ownOpen = Order(confhost::AUDIO_CMD_ID_ACTION_MIC, Value(USER_SELF), Value(1));
+    const HostOrder ownClose = Order(confhost::AUDIO_CMD_ID_ACTION_MIC, Value(USER_SELF), Value(0));
+    const HostOrder meetingMute = Order(confhost::CONFMGR_CMD_ID_MEETING_MUTE, Value(1), Value(0));
     switch (m_random.Below(6)) {
     case 0:
     case 1: {
         if (m_random.Percent(50))
             join(false);
-        m_queue.push_back(hostStep(m_random.Percent(70) ? ownOpen : Order(CMD_OPEN_MIC)));
+        m_queue.push_back(hostStep(m_random.Percent(70) ? ownOpen : Order(confhost::AUDIO_CMD_ID_OPEN_MIC)));
         const uint32_t nWithdrawal = m_random.Below(4);
         if (nWithdrawal == 1)
             m_queue.push_back(eventStep(peerOrder(2)));
         else
-            m_queue.push_back(hostStep(nWithdrawal == 0   ? meetingMute
-                                       : nWithdrawal == 2 ? ownClose
-                                                          : Order(14005, Value(USER_PEER), Value(USER_SELF))));
-        m_queue.push_back(eventStep(Event(EVENT_OPEN_MIC_RESULT, 0)));
+            m_queue.push_back(hostStep(nWithdrawal == 0       ? meetingMute
+                                           : nWithdrawal == 2 ? ownClose
+                                                              : Order(confhost::ATTENDEE_CMD_ID_HOST_CHANGE,
+                                                                      Value(USER_PEER), Value(USER_SELF))));
+        m_queue.push_back(eventStep(Event(confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0)));
         break;
     }
     case 2: {
@@ -579,7 +649,7 @@ void StepGenerator::QueueSequence(uint32_t nActive)
         Step step;
         step.kind = Step::HOST_AND_EVENT;
         step.order = m_random.Percent(50) ? meetingMute : ownClose;
-        step.event = Event(EVENT_OPEN_MIC_RESULT, 0);
+        step.event = Event(confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0);
         step.nEventLeadUs = EventLead(m_random);
         m_queue.push_back(std::make_pair(step, true));
         break;
@@ -587,11 +657,11 @@ void StepGenerator::QueueSequence(uint32_t nActive)
     case 3:
         join(true);
         m_queue.push_back(m_random.Percent(50) ? hostStep(ownOpen) : eventStep(peerOrder(1)));
-        m_queue.push_back(eventStep(Event(EVENT_OPEN_MIC_RESULT, OPEN_MIC_OVER_MAX)));
+        m_queue.push_back(eventStep(Event(confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, OPEN_MIC_OVER_MAX)));
         break;
     default:
         join(false);
-        m_queue.push_back(eventStep(Event(EVENT_OPEN_MIC_RESULT, 0)));
+        m_queue.push_back(eventStep(Event(confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0)));
         break;
     }
 }
@@ -611,7 +681,7 @@ void StepGenerator::ScriptSdk(Step& step, uint32_t nActive)
     }
     if (m_random.Percent(4)) {
         step.bArmOpenResult = true;
-        step.armed = Event(2712, m_random.Pick<uint32_t>({0, 0, 0, 124, 1}));
+        step.armed = Event(confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, m_random.Pick<uint32_t>({0, 0, 0, 124, 1}));
         step.armed.confHandle = nActive;
     }
 }

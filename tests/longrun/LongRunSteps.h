@@ -5,6 +5,7 @@
 // only on the seed and on the steps before it, never on what the
 // controller did, so that a seed replays the same steps.
 #pragma once
+#include "HostReadyText.h"
 #include "LongRunRandom.h"
 
 #include <cstdint>
@@ -28,35 +29,6 @@ const uint32_t CONF_HUGE = 0xFFFFFFFFu;
 const uint32_t USER_SELF = 1001;
 const uint32_t USER_PEER = 2002;
 const uint32_t USER_OTHER = 2003;
-
-// Components of the host that the controller talks to.
-const unsigned int COM_AUDIO = 4;
-const unsigned int COM_CONFMGR = 0x10000;
-const unsigned int COM_UIWND = 0x10203;
-const unsigned int COM_ATTENDEE = 0x20000;
-const unsigned int COM_PHONE = 0x200000;
-
-// Commands and events the run refers to by name.
-const uint32_t CMD_NOTICE_CONF_HANDLE = 6051;
-const uint32_t CMD_SWITCH_CONF_HANDLE = 6052;
-const uint32_t CMD_CONF_SWITCH_OFF = 6053;
-const uint32_t CMD_RECONNECT_CONF = 6057;
-const uint32_t CMD_MEETING_MUTE = 6093;
-const uint32_t CMD_ACTION_MIC = 11002;
-const uint32_t CMD_BROADCAST_MIC_STATE = 11019;
-const uint32_t CMD_STOP_AUDIO = 11014;
-const uint32_t CMD_OPEN_MIC = 11024;
-const uint32_t CMD_USER_AUDIO_STATUS = 6144;
-const uint32_t CMD_MGWVA_NEGOTIATE_RESULT = 11017;
-const uint32_t CMD_NEGOTIATE_RESULT = 11018;
-const uint32_t CMD_MIC_STATUS_CHANGED = 11010;
-const uint32_t CMD_MIC_OVER_MAX = 14039;
-const uint32_t EVENT_DEVICE_CHANGE = 2702;
-const uint32_t EVENT_NEGOTIATE = 2706;
-const uint32_t EVENT_REMOTE_ACTION = 2707;
-const uint32_t EVENT_MAX_OPEN_DEVICE = 2708;
-const uint32_t EVENT_MGWVA_NEGOTIATE = 2711;
-const uint32_t EVENT_OPEN_MIC_RESULT = 2712;
 
 // The SDK entries, each of which a step may make fail.
 const std::vector<std::string>& SdkEntries();
@@ -103,7 +75,7 @@ struct DevicePlug {
     int nType = 0;
     std::vector<int> vecDevices; // indexes into the device pool of the type, in enumeration order
     uint32_t nIdBase = 0;
-    bool bEvent = false;         // the SDK reports the change (2702) for the active conference
+    bool bEvent = false;         // the SDK reports the change for the active conference
     int nReportedCount = -2;     // -2: unchanged; -1: the number of devices; else what the count entry answers
 };
 

@@ -1,8 +1,7 @@
 // The meeting's mute and unmute orders with the OEM unmute policy, the
-// remote orders of other participants (SDK event 2707) and the privilege
+// remote orders of other participants (the SDK's action event) and the privilege
 // that a conference switched back to gets again: through the host's
 // commands and the simulated SDK's events, on a conference whose audio runs.
-#include "AudioCmdDefs.h"
 #include "ControllerHarness.h"
 #include "TestSupport.h"
 #include "vako_sim.h"
@@ -14,9 +13,11 @@
 
 namespace {
 
+using confhost::ReadyText;
+
 const uint32_t PEER = 8;
-const char* const MIX2_READY = "2,1,4,0,20,16,8,0,0";
-const char* const MIX1_CLEARS_MUTE_READY = "1,1,4,0,20,16,8,0,1";
+const ReadyText MIX2_READY = ReadyText().MixMethod(2);
+const ReadyText MIX1_CLEARS_MUTE_READY = ReadyText().OpenClearsMute(1);
 const int ABSENT = -1;
 
 enum Role { ORDINARY, HOST, PRESENTER };
@@ -38,19 +39,14 @@ void SetOemSwitch(ScopedOemFile& oem, const wchar_t* pwszKey, int nValue)
 
 size_t Notices(const ControllerHarness& h)
 {
-    return h.Sent(CONF_COM_IID_UIWND, AUDIO_CMD_ID_MIC_STATUS_CHANGED).size();
-}
-
-size_t CallsOf(const ControllerHarness& h, const char* pszEntry)
-{
-    return h.SdkCallsOf(pszEntry).size();
+    return h.Sent(confhost::CONF_COM_IID_UIWND, confhost::AUDIO_CMD_ID_MIC_STATUS_CHANGED).size();
 }
 
 // A remote order from the user the data points to; no data without a user.
 void FireOrder(ControllerHarness& h, uint32_t nAction, bool bSender)
 {
     uint32_t nUser = PEER;
-    h.Fire(CONF_A, 2707, nAction, 0, bSender ? &nUser : nullptr);
+    h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_ACTION, nAction, 0, bSender ? &nUser : nullptr);
 }
 
 } // namespace
@@ -93,7 +89,7 @@ TEST(MeetingMute, MuteWithdrawsThePrivilegeAndClosesTheMicrophone)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
         ControllerHarness h;
-        h.StartConference(CONF_A, MIX1_READY, c.bMicOpen ? 0 : REFUSED);
+        h.StartConference(CONF_A, ReadyText(), c.bMicOpen ? 0 : REFUSED);
         SetRole(h, c.role);
         h.Ctrl().m_bInitialize = c.bInitialised;
         h.Ctrl().m_bConfAudioStarted = c.bStarted;
@@ -101,19 +97,19 @@ TEST(MeetingMute, MuteWithdrawsThePrivilegeAndClosesTheMicrophone)
         h.Ctrl().m_bMainMicPrivilege = false;
         vako_sim_set_result("vako_conf_audio_close_mic", c.nCloseResult);
         TraceCapture trace;
-        h.Send(6093, 1, 0);
+        h.Send(confhost::CONFMGR_CMD_ID_MEETING_MUTE, 1, 0);
         EXPECT_EQ(2, trace.SingleLineLevel("CAudioCtrl::HandleMsgMuteAllInd ==> meeting mute ind, bMute = 1, "
                                            "m_bInitialize:" + std::to_string(c.bInitialised)))
             << trace.Dump();
         EXPECT_TRUE(h.Ctrl().confmute);
         EXPECT_EQ(c.nPrivilege, h.Ctrl().micprivilege);
-        EXPECT_EQ(c.nCloses, CallsOf(h, "vako_conf_audio_close_mic"));
+        EXPECT_EQ(c.nCloses, h.CallsOf("vako_conf_audio_close_mic"));
         EXPECT_EQ(c.nStatus, h.Ctrl().micCurrentStatus);
         EXPECT_EQ(c.bClosedByMuteAll, h.Ctrl().m_bMicClosedByMuteAll);
         EXPECT_EQ(c.nNotices, Notices(h));
         // Never through the SDK's mute, never the local mute, never the
         // main conference's memory.
-        EXPECT_EQ(0u, CallsOf(h, "vako_conf_audio_mute_mic"));
+        EXPECT_EQ(0u, h.CallsOf("vako_conf_audio_mute_mic"));
         EXPECT_FALSE(h.Ctrl().m_bMicMuted);
         EXPECT_FALSE(h.Ctrl().m_bMainMicPrivilege);
     }
@@ -128,7 +124,7 @@ TEST(MeetingMute, UnmutePolicy)
 {
     struct Case {
         const char* pszName;
-        const char* pszReady;
+        std::string strReady;
         bool bMicOpenBeforeMute;
         int nHandleSwitch;
         int nRestoreSwitch;
@@ -136,13 +132,13 @@ TEST(MeetingMute, UnmutePolicy)
         size_t nOpens;
     };
     const Case cases[] = {
-        {"mix 1, no switch, was open", MIX1_READY, true, ABSENT, ABSENT, 1, 1},
-        {"mix 1, no switch, was closed", MIX1_READY, false, ABSENT, ABSENT, 1, 1},
-        {"mix 1, restore on, was open", MIX1_READY, true, ABSENT, 1, 1, 1},
-        {"mix 1, restore on, was closed", MIX1_READY, false, ABSENT, 1, 0, 0},
-        {"mix 1, restore 2 counts as off", MIX1_READY, false, ABSENT, 2, 1, 1},
-        {"mix 1, restore 0", MIX1_READY, false, ABSENT, 0, 1, 1},
-        {"mix 1, the handle switch does not count", MIX1_READY, false, 0, 1, 0, 0},
+        {"mix 1, no switch, was open", ReadyText(), true, ABSENT, ABSENT, 1, 1},
+        {"mix 1, no switch, was closed", ReadyText(), false, ABSENT, ABSENT, 1, 1},
+        {"mix 1, restore on, was open", ReadyText(), true, ABSENT, 1, 1, 1},
+        {"mix 1, restore on, was closed", ReadyText(), false, ABSENT, 1, 0, 0},
+        {"mix 1, restore 2 counts as off", ReadyText(), false, ABSENT, 2, 1, 1},
+        {"mix 1, restore 0", ReadyText(), false, ABSENT, 0, 1, 1},
+        {"mix 1, the handle switch does not count", ReadyText(), false, 0, 1, 0, 0},
         {"mix 2, no switch", MIX2_READY, true, ABSENT, ABSENT, 0, 0},
         {"mix 2, handle 0", MIX2_READY, true, 0, ABSENT, 0, 0},
         {"mix 2, handle 2 counts as off", MIX2_READY, true, 2, ABSENT, 0, 0},
@@ -153,8 +149,8 @@ TEST(MeetingMute, UnmutePolicy)
         SCOPED_TRACE(c.pszName);
         ControllerHarness h;
         ScopedOemFile oem;
-        h.StartConference(CONF_A, c.pszReady, c.bMicOpenBeforeMute ? 0 : REFUSED);
-        h.Send(6093, 1, 0);
+        h.StartConference(CONF_A, c.strReady, c.bMicOpenBeforeMute ? 0 : REFUSED);
+        h.Send(confhost::CONFMGR_CMD_ID_MEETING_MUTE, 1, 0);
         ASSERT_EQ(0, h.Ctrl().micprivilege);
         ASSERT_EQ(LOCAL_DEVICE_CLOSED, h.Ctrl().micCurrentStatus);
         SetOemSwitch(oem, L"attendee_handle_meeting_unmuted_msg_enable", c.nHandleSwitch);
@@ -162,13 +158,13 @@ TEST(MeetingMute, UnmutePolicy)
         h.Ctrl().m_bMainMicPrivilege = false;
         h.ClearLogs();
         TraceCapture trace;
-        h.Send(6093, 0, 0);
+        h.Send(confhost::CONFMGR_CMD_ID_MEETING_MUTE, 0, 0);
         EXPECT_EQ(2, trace.SingleLineLevel("CAudioCtrl::HandleMsgMuteAllInd ==> meeting mute ind, bMute = 0, "
                                            "m_bInitialize:1"));
         EXPECT_FALSE(h.Ctrl().confmute);
         EXPECT_EQ(c.nPrivilege, h.Ctrl().micprivilege);
-        EXPECT_EQ(c.nOpens, CallsOf(h, "vako_conf_audio_open_mic"));
-        EXPECT_EQ(0u, CallsOf(h, "vako_conf_audio_close_mic"));
+        EXPECT_EQ(c.nOpens, h.CallsOf("vako_conf_audio_open_mic"));
+        EXPECT_EQ(0u, h.CallsOf("vako_conf_audio_close_mic"));
         // The microphone opens with the SDK's result, not here.
         EXPECT_EQ(LOCAL_DEVICE_CLOSED, h.Ctrl().micCurrentStatus);
         EXPECT_EQ(!c.bMicOpenBeforeMute, h.Ctrl().m_bMicClosedByMuteAll);
@@ -188,35 +184,35 @@ TEST(MeetingMute, UnmuteOpensAndClosesOnlyWhileAudioRuns)
         ControllerHarness h;
         ScopedOemFile oem;
         oem.Set(L"attendee", L"attendee_restore_mic_status_after_unmute_all_enable", 1);
-        h.StartConference(CONF_A, MIX1_READY, REFUSED);
+        h.StartConference(CONF_A, ReadyText(), REFUSED);
         SetRole(h, HOST);
-        h.Send(6093, 1, 0);
-        h.Fire(CONF_A, 2712, 0);
+        h.Send(confhost::CONFMGR_CMD_ID_MEETING_MUTE, 1, 0);
+        h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0);
         ASSERT_EQ(LOCAL_DEVICE_OPENED, h.Ctrl().micCurrentStatus);
         h.ClearLogs();
-        h.Send(6093, 0, 0);
+        h.Send(confhost::CONFMGR_CMD_ID_MEETING_MUTE, 0, 0);
         EXPECT_EQ(0, h.Ctrl().micprivilege);
-        EXPECT_EQ(1u, CallsOf(h, "vako_conf_audio_close_mic"));
+        EXPECT_EQ(1u, h.CallsOf("vako_conf_audio_close_mic"));
         EXPECT_EQ(LOCAL_DEVICE_CLOSED, h.Ctrl().micCurrentStatus);
     }
     for (bool bClearsMute : {true, false}) {
         SCOPED_TRACE(bClearsMute ? "opening clears the mute" : "opening keeps the mute");
         ControllerHarness h;
-        h.StartConference(CONF_A, bClearsMute ? MIX1_CLEARS_MUTE_READY : MIX1_READY);
-        h.Send(6093, 1, 0);
-        h.Ctrl().m_bMicMuted = true;
-        h.Send(6093, 0, 0);
+        h.StartConference(CONF_A, bClearsMute ? MIX1_CLEARS_MUTE_READY : ReadyText());
+        h.Send(confhost::CONFMGR_CMD_ID_MEETING_MUTE, 1, 0);
+        h.Send(confhost::CMD_ID_MUTE_LOCAL_MIC, 1);
+        h.Send(confhost::CONFMGR_CMD_ID_MEETING_MUTE, 0, 0);
         EXPECT_EQ(1u, h.SdkCallsOf("vako_conf_audio_open_mic").size());
         EXPECT_EQ(!bClearsMute, h.Ctrl().m_bMicMuted);
     }
     {
         SCOPED_TRACE("not started");
         ControllerHarness h;
-        h.StartConference(CONF_A, MIX1_READY);
-        h.Send(6093, 1, 0);
-        h.Ctrl().m_bConfAudioStarted = false;
+        h.StartConference(CONF_A, ReadyText());
+        h.Send(confhost::CONFMGR_CMD_ID_MEETING_MUTE, 1, 0);
+        h.Send(confhost::AUDIO_CMD_ID_STOP_AUDIO);
         h.ClearLogs();
-        h.Send(6093, 0, 0);
+        h.Send(confhost::CONFMGR_CMD_ID_MEETING_MUTE, 0, 0);
         EXPECT_EQ(1, h.Ctrl().micprivilege);
         EXPECT_TRUE(h.SdkCalls().empty());
         EXPECT_EQ(0u, Notices(h));
@@ -230,14 +226,14 @@ TEST(MeetingMute, RepeatedOrders)
     for (bool bMute : {true, false}) {
         SCOPED_TRACE(bMute ? "mute" : "unmute");
         ControllerHarness h;
-        h.StartConference(CONF_A, MIX1_READY);
+        h.StartConference(CONF_A, ReadyText());
         // The meeting starts unmuted.
         if (bMute)
-            h.Send(6093, 1, 0);
+            h.Send(confhost::CONFMGR_CMD_ID_MEETING_MUTE, 1, 0);
         h.ClearLogs();
         const int nPrivilege = h.Ctrl().micprivilege;
         TraceCapture trace;
-        h.Send(6093, bMute ? 1 : 0, 0);
+        h.Send(confhost::CONFMGR_CMD_ID_MEETING_MUTE, bMute ? 1 : 0, 0);
         EXPECT_EQ(0, trace.SingleLineLevel(bMute ? "CAudioCtrl::HandleMsgMuteAllInd ==> meeting has been in mute status"
                                                  : "CAudioCtrl::HandleMsgMuteAllInd ==> meeting has been in unmute "
                                                    "status"))
@@ -249,11 +245,13 @@ TEST(MeetingMute, RepeatedOrders)
     {
         SCOPED_TRACE("not initialised");
         ControllerHarness h;
-        h.Send(6051, CONF_A);
-        h.Send(6093, 1, 0);
-        h.Ctrl().micprivilege = 1;
+        h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_A);
+        h.Send(confhost::CONFMGR_CMD_ID_MEETING_MUTE, 1, 0);
+        // Ready, its audio not started: the privilege given again.
+        h.Ready(ReadyText().ConfType(1));
+        ASSERT_EQ(1, h.Ctrl().micprivilege);
         TraceCapture trace;
-        h.Send(6093, 1, 0);
+        h.Send(confhost::CONFMGR_CMD_ID_MEETING_MUTE, 1, 0);
         EXPECT_EQ(0, h.Ctrl().micprivilege);
         EXPECT_FALSE(trace.Contains("meeting has been in mute status"));
     }
@@ -265,17 +263,18 @@ TEST(MeetingMute, RepeatedOrders)
 TEST(MeetingMute, MuteWhileAudioIsStoppedLeavesNoMicrophoneOpen)
 {
     ControllerHarness h;
-    h.StartConference(CONF_A, MIX1_READY);
+    h.StartConference(CONF_A, ReadyText());
     ASSERT_EQ(LOCAL_DEVICE_OPENED, h.Ctrl().micCurrentStatus);
-    h.Send(AUDIO_CMD_ID_STOP_AUDIO);
+    h.Send(confhost::AUDIO_CMD_ID_STOP_AUDIO);
     ASSERT_FALSE(h.Ctrl().m_bConfAudioStarted);
-    h.Send(6093, 1, 0);
-    EXPECT_EQ(1u, CallsOf(h, "vako_conf_audio_close_mic"));
-    h.Send(AUDIO_CMD_ID_START_AUDIO);
+    h.Send(confhost::CONFMGR_CMD_ID_MEETING_MUTE, 1, 0);
+    EXPECT_EQ(1u, h.CallsOf("vako_conf_audio_close_mic"));
+    h.Send(confhost::AUDIO_CMD_ID_START_AUDIO);
     EXPECT_EQ(0, h.Ctrl().micprivilege);
     EXPECT_EQ(LOCAL_DEVICE_CLOSED, h.Ctrl().micCurrentStatus);
-    EXPECT_EQ(0u, CallsOf(h, "vako_conf_audio_open_mic"));
-    std::vector<confhost::HostCommand> vecReports = h.Sent(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_USER_AUDIO_STATUS);
+    EXPECT_EQ(0u, h.CallsOf("vako_conf_audio_open_mic"));
+    std::vector<confhost::HostCommand> vecReports =
+        h.Sent(confhost::CONF_COM_IID_CONFMGR, confhost::CONFMGR_CMD_ID_USER_AUDIO_STATUS);
     ASSERT_FALSE(vecReports.empty());
     EXPECT_EQ(1u, vecReports.back().UserAudioStatus().nStatus);
 }
@@ -287,15 +286,13 @@ TEST(MeetingMute, MuteBeforeInitialisationKeepsTheMicrophoneClosed)
     for (Role role : {ORDINARY, PRESENTER}) {
         SCOPED_TRACE(role == ORDINARY ? "ordinary" : "presenter");
         ControllerHarness h;
-        SetSimDevices(0, {"Mic A"}, 21);
-        SetSimDevices(1, {"Speaker A"}, 31);
-        ControllerHarness::WriteConfig(L"[Audio]\r\nMic_Device=Mic A\r\nSpeaker_Device=Speaker A\r\n");
+        ControllerHarness::UseConferenceDevices();
         SetRole(h, role);
-        h.Send(6051, CONF_A);
-        h.Fire(CONF_A, 2708, 4);
-        h.Send(6093, 1, 0);
+        h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_A);
+        h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_MAX_OPEN_DEVICE, 4);
+        h.Send(confhost::CONFMGR_CMD_ID_MEETING_MUTE, 1, 0);
         EXPECT_TRUE(h.Ctrl().confmute);
-        h.Send(1031, reinterpret_cast<WPARAM>(MIX1_READY));
+        h.Ready(ReadyText());
         EXPECT_EQ(role == ORDINARY ? 0 : 1, h.Ctrl().micprivilege);
         EXPECT_EQ(role == ORDINARY ? 0u : 1u, h.SdkCallsOf("vako_conf_audio_open_mic").size());
     }
@@ -312,7 +309,7 @@ TEST(RemoteOrders, MicrophoneOrders)
 {
     struct Case {
         const char* pszName;
-        const char* pszReady;
+        std::string strReady;
         uint32_t nAction;
         bool bSender;
         bool bMicOpen;
@@ -333,35 +330,36 @@ TEST(RemoteOrders, MicrophoneOrders)
     const std::string TP_OPEN = "CAudioCtrl::HandleMsgRemoteActionInd ==> Open mic on cmd from TP user,user_id ";
     const std::string TP_CLOSE = "CAudioCtrl::HandleMsgRemoteActionInd ==> Close mic on cmd from TP user,user_id: ";
     const Case cases[] = {
-        {"open, closed", MIX1_READY, 1, true, false, false, 0, OPEN + "8", 0, 1, true, 1, 0, LOCAL_DEVICE_CLOSED, 8, 0},
-        {"open, already open", MIX1_READY, 1, true, true, false, 0, OPEN + "8", 0, 1, true, 0, 0, LOCAL_DEVICE_OPENED,
+        {"open, closed", ReadyText(), 1, true, false, false, 0, OPEN + "8", 0, 1, true, 1, 0, LOCAL_DEVICE_CLOSED, 8,
+         0},
+        {"open, already open", ReadyText(), 1, true, true, false, 0, OPEN + "8", 0, 1, true, 0, 0, LOCAL_DEVICE_OPENED,
          3, 0},
-        {"open, sub-conference", MIX1_READY, 1, true, false, true, 0, OPEN + "8", 0, 1, false, 1, 0,
+        {"open, sub-conference", ReadyText(), 1, true, false, true, 0, OPEN + "8", 0, 1, false, 1, 0,
          LOCAL_DEVICE_CLOSED, 8, 0},
-        {"open, no sender", MIX1_READY, 1, false, false, false, 0, OPEN + "0", 0, 1, true, 1, 0, LOCAL_DEVICE_CLOSED,
+        {"open, no sender", ReadyText(), 1, false, false, false, 0, OPEN + "0", 0, 1, true, 1, 0, LOCAL_DEVICE_CLOSED,
          0, 0},
         {"open, mix 2", MIX2_READY, 1, true, false, false, 0, OPEN + "8", 0, 1, true, 1, 0, LOCAL_DEVICE_CLOSED, 8, 0},
-        {"close, open", MIX1_READY, 2, true, true, false, 0, CLOSE + "8", 1, 0, false, 0, 1, LOCAL_DEVICE_CLOSED, 3, 1},
-        {"close, already closed", MIX1_READY, 2, true, false, false, 0, CLOSE + "8", 1, 0, false, 0, 0,
+        {"close, open", ReadyText(), 2, true, true, false, 0, CLOSE + "8", 1, 0, false, 0, 1, LOCAL_DEVICE_CLOSED, 3,
+         1},
+        {"close, already closed", ReadyText(), 2, true, false, false, 0, CLOSE + "8", 1, 0, false, 0, 0,
          LOCAL_DEVICE_CLOSED, 3, 1},
-        {"close fails", MIX1_READY, 2, true, true, false, 1423, CLOSE + "8", 1, 0, false, 0, 1, LOCAL_DEVICE_OPENED,
+        {"close fails", ReadyText(), 2, true, true, false, 1423, CLOSE + "8", 1, 0, false, 0, 1, LOCAL_DEVICE_OPENED, 3,
+         1},
+        {"close, sub-conference", ReadyText(), 2, true, true, true, 0, CLOSE + "8", 1, 0, true, 0, 1,
+         LOCAL_DEVICE_CLOSED, 3, 1},
+        {"close, no sender", ReadyText(), 2, false, true, false, 0, CLOSE + "0", 1, 0, false, 0, 1, LOCAL_DEVICE_CLOSED,
          3, 1},
-        {"close, sub-conference", MIX1_READY, 2, true, true, true, 0, CLOSE + "8", 1, 0, true, 0, 1,
-         LOCAL_DEVICE_CLOSED, 3, 1},
-        {"close, no sender", MIX1_READY, 2, false, true, false, 0, CLOSE + "0", 1, 0, false, 0, 1,
-         LOCAL_DEVICE_CLOSED, 3, 1},
         {"TP open", MIX2_READY, 7, true, false, false, 0, TP_OPEN + "8", 0, 1, true, 1, 0, LOCAL_DEVICE_CLOSED, 0, 0},
         {"TP open, already open", MIX2_READY, 7, true, true, false, 0, TP_OPEN + "8", 0, 1, true, 0, 0,
          LOCAL_DEVICE_OPENED, 3, 0},
-        {"TP close", MIX2_READY, 8, true, true, false, 0, TP_CLOSE + "8", 1, 0, false, 0, 1, LOCAL_DEVICE_CLOSED, 3,
-         0},
+        {"TP close", MIX2_READY, 8, true, true, false, 0, TP_CLOSE + "8", 1, 0, false, 0, 1, LOCAL_DEVICE_CLOSED, 3, 0},
         {"TP close, sub-conference", MIX2_READY, 8, false, true, true, 0, TP_CLOSE + "0", 1, 0, true, 0, 1,
          LOCAL_DEVICE_CLOSED, 3, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
         ControllerHarness h;
-        h.StartConference(CONF_A, c.pszReady, c.bMicOpen ? 0 : REFUSED);
+        h.StartConference(CONF_A, c.strReady, c.bMicOpen ? 0 : REFUSED);
         const bool bOpenOrder = c.nAction == 1 || c.nAction == 7;
         h.Ctrl().bSubConf = c.bSubConf;
         h.Ctrl().micprivilege = c.nPrivilegeBefore;
@@ -374,11 +372,12 @@ TEST(RemoteOrders, MicrophoneOrders)
         EXPECT_EQ(c.bSender ? -1 : 1, trace.SingleLineLevel("CAudioCtrl::HandleMsgRemoteActionInd pFromUserId = NULL"));
         EXPECT_EQ(c.nPrivilege, h.Ctrl().micprivilege);
         EXPECT_EQ(c.bMainPrivilege, h.Ctrl().m_bMainMicPrivilege);
-        EXPECT_EQ(c.nOpens, CallsOf(h, "vako_conf_audio_open_mic"));
-        EXPECT_EQ(c.nCloses, CallsOf(h, "vako_conf_audio_close_mic"));
+        EXPECT_EQ(c.nOpens, h.CallsOf("vako_conf_audio_open_mic"));
+        EXPECT_EQ(c.nCloses, h.CallsOf("vako_conf_audio_close_mic"));
         EXPECT_EQ(c.nStatus, h.Ctrl().micCurrentStatus);
         EXPECT_EQ(c.nOperator, h.Ctrl().operator_id);
-        EXPECT_EQ(c.nClosedByRemote, h.Sent(CONF_COM_IID_PHONE, AUDIO_CMD_ID_MIC_CLOSED_BY_REMOTE).size());
+        EXPECT_EQ(c.nClosedByRemote,
+                  h.Sent(confhost::CONF_COM_IID_PHONE, confhost::AUDIO_CMD_ID_MIC_CLOSED_BY_REMOTE).size());
         EXPECT_EQ(1u, Notices(h));
     }
 }
@@ -388,17 +387,17 @@ TEST(RemoteOrders, MicrophoneOrders)
 TEST(RemoteOrders, OpenOrderMayClearTheMute)
 {
     struct Case {
-        const char* pszReady;
+        std::string strReady;
         int32_t nOpenResult;
         bool bMuted;
     };
-    const Case cases[] = {{MIX1_CLEARS_MUTE_READY, 0, false}, {MIX1_READY, 0, true}, {MIX1_CLEARS_MUTE_READY, 1416,
-                                                                                       true}};
+    const Case cases[] = {
+        {MIX1_CLEARS_MUTE_READY, 0, false}, {ReadyText(), 0, true}, {MIX1_CLEARS_MUTE_READY, 1416, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.pszReady) + ", open result " + std::to_string(c.nOpenResult));
+        SCOPED_TRACE(c.strReady + ", open result " + std::to_string(c.nOpenResult));
         ControllerHarness h;
-        h.StartConference(CONF_A, c.pszReady, REFUSED);
-        h.Ctrl().m_bMicMuted = true;
+        h.StartConference(CONF_A, c.strReady, REFUSED);
+        h.Send(confhost::CMD_ID_MUTE_LOCAL_MIC, 1);
         vako_sim_set_result("vako_conf_audio_open_mic", c.nOpenResult);
         FireOrder(h, 1, true);
         EXPECT_EQ(c.bMuted, h.Ctrl().m_bMicMuted);
@@ -415,8 +414,8 @@ TEST(RemoteOrders, SpeakerOrders)
         ControllerHarness h;
         h.StartConference(CONF_A, MIX2_READY);
         if (!bClose) {
-            h.Ctrl().speakerCurrentStatus = LOCAL_DEVICE_CLOSED;
-            h.Ctrl().m_bSpeakerWanted = false;
+            h.Send(confhost::AUDIO_CMD_ID_ACTION_SPEAKER, 1);
+            h.ClearLogs();
         }
         TraceCapture trace;
         FireOrder(h, bClose ? 10 : 9, true);
@@ -425,11 +424,12 @@ TEST(RemoteOrders, SpeakerOrders)
                                                   : "CAudioCtrl::HandleMsgRemoteActionInd ==> receive open speaker "
                                                     "cmd from TP user, user_id:8"))
             << trace.Dump();
-        EXPECT_EQ(bClose ? 0u : 1u, CallsOf(h, "vako_conf_audio_open_speaker"));
-        EXPECT_EQ(bClose ? 1u : 0u, CallsOf(h, "vako_conf_audio_close_speaker"));
+        EXPECT_EQ(bClose ? 0u : 1u, h.CallsOf("vako_conf_audio_open_speaker"));
+        EXPECT_EQ(bClose ? 1u : 0u, h.CallsOf("vako_conf_audio_close_speaker"));
         EXPECT_EQ(bClose ? LOCAL_DEVICE_CLOSED : LOCAL_DEVICE_OPENED, h.Ctrl().speakerCurrentStatus);
         EXPECT_EQ(!bClose, h.Ctrl().m_bSpeakerWanted);
-        std::vector<confhost::HostCommand> vecReport = h.Sent(CONF_COM_IID_CONFMGR, AUDIO_CMD_ID_SPEAKER_STATUS);
+        std::vector<confhost::HostCommand> vecReport =
+            h.Sent(confhost::CONF_COM_IID_CONFMGR, confhost::AUDIO_CMD_ID_SPEAKER_STATUS);
         ASSERT_EQ(1u, vecReport.size());
         EXPECT_EQ(bClose ? 0 : 1, vecReport[0].lParam);
         // The microphone is not the speaker orders' business.
@@ -465,16 +465,19 @@ TEST(RemoteOrders, PrivateChatOrders)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
         ControllerHarness h;
-        h.StartConference(CONF_A, MIX1_READY);
-        h.Ctrl().m_bInPrivateChat = c.nPeerBefore != 0;
-        h.Ctrl().m_nPrivateChatUserID = c.nPeerBefore;
+        h.StartConference(CONF_A, ReadyText());
+        if (c.nPeerBefore != 0) {
+            h.Send(confhost::AUDIO_CMD_ID_ENTER_PRIVATE_CHAT, c.nPeerBefore);
+            h.ClearLogs();
+        }
         TraceCapture trace;
         FireOrder(h, c.nAction, c.bSender);
         EXPECT_EQ(2, trace.SingleLineLevel(c.strLine)) << trace.Dump();
-        EXPECT_EQ(c.nEnters, CallsOf(h, "vako_conf_audio_enter_private_chat"));
-        EXPECT_EQ(c.nLeaves, CallsOf(h, "vako_conf_audio_leave_private_chat"));
+        EXPECT_EQ(c.nEnters, h.CallsOf("vako_conf_audio_enter_private_chat"));
+        EXPECT_EQ(c.nLeaves, h.CallsOf("vako_conf_audio_leave_private_chat"));
         EXPECT_EQ(c.bInChat, h.Ctrl().m_bInPrivateChat);
-        EXPECT_EQ(c.nEnters + c.nLeaves, h.Sent(CONF_COM_IID_ATTENDEE, ATTENDEE_CMD_ID_PRIVATE_CHAT_STATUS).size());
+        EXPECT_EQ(c.nEnters + c.nLeaves,
+                  h.Sent(confhost::CONF_COM_IID_ATTENDEE, confhost::ATTENDEE_CMD_ID_PRIVATE_CHAT_STATUS).size());
         EXPECT_EQ(0u, Notices(h));
     }
 }
@@ -485,19 +488,19 @@ TEST(RemoteOrders, PrivateChatOrders)
 TEST(RemoteOrders, RefusedAndIgnoredCodes)
 {
     struct Case {
-        const char* pszReady;
+        std::string strReady;
         uint32_t nAction;
         bool bRefusedLine;
     };
     const Case cases[] = {
-        {MIX1_READY, 0, true},  {MIX1_READY, 3, true},  {MIX1_READY, 4, true},         {MIX2_READY, 11, true},
-        {MIX2_READY, 0xFFFFFFFFu, true}, {MIX1_READY, 7, false}, {MIX1_READY, 8, false}, {MIX1_READY, 9, false},
-        {MIX1_READY, 10, false},
+        {ReadyText(), 0, true},  {ReadyText(), 3, true},          {ReadyText(), 4, true},
+        {MIX2_READY, 11, true},  {MIX2_READY, 0xFFFFFFFFu, true}, {ReadyText(), 7, false},
+        {ReadyText(), 8, false}, {ReadyText(), 9, false},         {ReadyText(), 10, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.pszReady) + ", code " + std::to_string(c.nAction));
+        SCOPED_TRACE(c.strReady + ", code " + std::to_string(c.nAction));
         ControllerHarness h;
-        h.StartConference(CONF_A, c.pszReady);
+        h.StartConference(CONF_A, c.strReady);
         h.Ctrl().micprivilege = 0;
         TraceCapture trace;
         FireOrder(h, c.nAction, true);
@@ -521,7 +524,7 @@ TEST(RemoteOrders, NeedInitialisedDevicesAndStartedAudio)
     for (bool bInitialised : {false, true}) {
         SCOPED_TRACE(bInitialised ? "not started" : "not initialised");
         ControllerHarness h;
-        h.StartConference(CONF_A, MIX1_READY, REFUSED);
+        h.StartConference(CONF_A, ReadyText(), REFUSED);
         h.Ctrl().m_bInitialize = bInitialised;
         h.Ctrl().m_bConfAudioStarted = false;
         h.Ctrl().micprivilege = 0;
@@ -535,9 +538,8 @@ TEST(RemoteOrders, NeedInitialisedDevicesAndStartedAudio)
         EXPECT_TRUE(h.SdkCalls().empty());
         EXPECT_TRUE(h.m_ComMgr.Commands().empty());
 
-        h.Ctrl().m_bInitialize = true;
-        h.Ctrl().m_bConfAudioStarted = true;
-        h.Send(11021);
+        h.Send(confhost::AUDIO_CMD_ID_START_AUDIO);
+        h.Send(confhost::AUDIO_CMD_ID_REFRESH_MIC_STATUS);
         EXPECT_TRUE(h.SdkCallsOf("vako_conf_audio_open_mic").empty()) << "the order was not kept";
     }
 }
@@ -578,15 +580,15 @@ TEST(RestorePrivilege, KnownConferenceGetsItsPrivilegeBack)
             ControllerHarness h;
             h.m_ConfMgr.AnswerConfigValue(L"VorloLVC", c.nVorloLVC);
             SetRole(h, c.role);
-            h.Send(6052, CONF_A, c.bSubConf ? 1 : 0);
-            h.Send(6052, CONF_B, c.bSubConf ? 0 : 1);
+            h.Send(confhost::CONFMGR_CMD_ID_SWITCH_CONF_HANDLE, CONF_A, c.bSubConf ? 1 : 0);
+            h.Send(confhost::CONFMGR_CMD_ID_SWITCH_CONF_HANDLE, CONF_B, c.bSubConf ? 0 : 1);
             h.Ctrl().m_bVorloMode = c.bClassroom;
             h.Ctrl().mic_status = c.nMicStatus;
             h.Ctrl().m_bMainMicPrivilege = c.bMainPrivilege;
             h.Ctrl().m_bMainMute = bMainMute;
             h.Ctrl().micprivilege = 1 - c.nPrivilege;
             h.ClearLogs();
-            h.Send(6052, CONF_A, c.bSubConf ? 1 : 0);
+            h.Send(confhost::CONFMGR_CMD_ID_SWITCH_CONF_HANDLE, CONF_A, c.bSubConf ? 1 : 0);
             EXPECT_EQ(c.nPrivilege, h.Ctrl().micprivilege);
             EXPECT_EQ(bMainMute, h.Ctrl().m_bMicMuted);
             EXPECT_EQ(c.nVorloLVC >= 0 ? 1u : 0u, h.SettingsAsked().size());
@@ -604,26 +606,28 @@ TEST(RestorePrivilege, MainConferenceMemoryAcrossASubConference)
     {
         SCOPED_TRACE("remote close in the main conference");
         ControllerHarness h;
-        h.StartConference(CONF_A, MIX1_READY);
+        h.StartConference(CONF_A, ReadyText());
         FireOrder(h, 2, true);
-        h.Send(6053, CONF_A);
-        h.Send(6052, CONF_B, 1);
-        h.Ctrl().micprivilege = 1;
-        h.Send(6053, CONF_B);
-        h.Send(6052, CONF_A, 0);
+        h.Send(confhost::CONFMGR_CMD_ID_CONF_SWITCH_OFF, CONF_A);
+        h.Send(confhost::CONFMGR_CMD_ID_SWITCH_CONF_HANDLE, CONF_B, 1);
+        h.Ready(ReadyText());
+        ASSERT_EQ(1, h.Ctrl().micprivilege);
+        h.Send(confhost::CONFMGR_CMD_ID_CONF_SWITCH_OFF, CONF_B);
+        h.Send(confhost::CONFMGR_CMD_ID_SWITCH_CONF_HANDLE, CONF_A, 0);
         EXPECT_EQ(0, h.Ctrl().micprivilege);
     }
     {
         SCOPED_TRACE("meeting mute in the sub-conference");
         ControllerHarness h;
-        h.StartConference(CONF_A, MIX1_READY);
-        h.Send(6053, CONF_A);
-        h.Send(6052, CONF_B, 1);
-        h.Ctrl().m_bInitialize = true;
-        h.Send(6093, 1, 0);
+        h.StartConference(CONF_A, ReadyText());
+        h.Send(confhost::CONFMGR_CMD_ID_CONF_SWITCH_OFF, CONF_A);
+        h.Send(confhost::CONFMGR_CMD_ID_SWITCH_CONF_HANDLE, CONF_B, 1);
+        h.Ready(ReadyText());
+        ASSERT_TRUE(h.Ctrl().m_bInitialize);
+        h.Send(confhost::CONFMGR_CMD_ID_MEETING_MUTE, 1, 0);
         EXPECT_EQ(0, h.Ctrl().micprivilege);
-        h.Send(6053, CONF_B);
-        h.Send(6052, CONF_A, 0);
+        h.Send(confhost::CONFMGR_CMD_ID_CONF_SWITCH_OFF, CONF_B);
+        h.Send(confhost::CONFMGR_CMD_ID_SWITCH_CONF_HANDLE, CONF_A, 0);
         EXPECT_EQ(1, h.Ctrl().micprivilege);
     }
 }
@@ -634,7 +638,7 @@ TEST(RestorePrivilege, MainConferenceMemoryAcrossASubConference)
 TEST(RemoteOrders, LinesNameTheirWriters)
 {
     ControllerHarness h;
-    h.StartConference(CONF_A, MIX1_READY);
+    h.StartConference(CONF_A, ReadyText());
     TraceCapture trace;
     FireOrder(h, 2, false);
     FireOrder(h, 4, true);

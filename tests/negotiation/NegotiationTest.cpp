@@ -1,8 +1,7 @@
-// Codec negotiation results (SDK event 2706) and open-microphone results
-// (2712): the pre-voice phase, the devices started by the first success,
-// the tips of a failure, the microphone counted open only by a success that
+// Codec negotiation results and open-microphone results, as the SDK's
+// events report them: the pre-voice phase, the devices started by the
+// first success, the tips of a failure, the microphone counted open only by a success that
 // was not withdrawn, and a refusal told to whoever ordered the opening.
-#include "AudioCmdDefs.h"
 #include "ControllerHarness.h"
 #include "TestSupport.h"
 #include "vako_sim.h"
@@ -16,9 +15,11 @@
 
 namespace {
 
+using confhost::ReadyText;
+
 const uint32_t PEER = 8;
-const char* const MIX2_READY = "2,1,4,0,20,16,8,0,0";
-const char* const MIX2_SAVING_READY = "2,1,4,0,20,16,8,1,0";
+const ReadyText MIX2_READY = ReadyText().MixMethod(2);
+const ReadyText MIX2_SAVING_READY = ReadyText().MixMethod(2).SavingMode(1);
 const int ABSENT = -1;
 const wchar_t* const REACH_MAX_TEXT = L"\u8bed\u97f3\u7528\u6237\u5df2\u6ee1"; // "voice users full"
 const wchar_t* const FAILED_TEXT = L"Negotiation failed";
@@ -35,9 +36,9 @@ const std::string ALREADY_OPEN_LINE = "CAudioCtrl::HandleMsgOpenMicResult ==> "
 const std::string WITHDRAWN_LINE =
     "CAudioCtrl::HandleMsgOpenMicResult ==> mic privilege withdrawn while opening, close mic";
 
-// The host commands and SDK calls named in vecWanted, in the order they
-// happened since SDK call nFirstCall: the host commands are stamped with
-// the number of SDK calls made before them.
+// The host commands (by name) and SDK calls named in vecWanted, in the
+// order they happened since SDK call nFirstCall: the host commands are
+// stamped with the number of SDK calls made before them.
 std::vector<std::string> Timeline(const ControllerHarness& h, int nFirstCall, const std::vector<std::string>& vecWanted)
 {
     auto wanted = [&](const std::string& str) {
@@ -54,7 +55,7 @@ std::vector<std::string> Timeline(const ControllerHarness& h, int nFirstCall, co
         for (; nCommand < vecCommands.size() && static_cast<int>(vecCommands[nCommand].nStamp) <= nCall; ++nCommand) {
             if (static_cast<int>(vecCommands[nCommand].nStamp) < nFirstCall)
                 continue;
-            const std::string strCmd = std::to_string(vecCommands[nCommand].nCmdID);
+            const std::string strCmd = confhost::CommandName(vecCommands[nCommand].nCmdID);
             if (wanted(strCmd))
                 vecTimeline.push_back(strCmd);
         }
@@ -69,30 +70,28 @@ std::vector<std::string> Timeline(const ControllerHarness& h, int nFirstCall, co
     return vecTimeline;
 }
 
-const std::vector<std::string> NEGOTIATION_STEPS = {"6147", "6146", "vako_conf_audio_open_mic", "vako_conf_send_data",
-                                                    "11010", "11018"};
-
-size_t CallsOf(const ControllerHarness& h, const char* pszEntry)
-{
-    return h.SdkCallsOf(pszEntry).size();
-}
+const std::string PRE_VOICE_TYPE = "CONFMGR_CMD_ID_GET_PRE_VOICE_TYPE";
+const std::string QUIT_PRE_VOICE = "CONFMGR_CMD_ID_QUIT_PRE_VOICE";
+const std::string MIC_STATUS_CHANGED = "AUDIO_CMD_ID_MIC_STATUS_CHANGED";
+const std::string NEGOTIATE_RESULT = "AUDIO_CMD_ID_NEGOTIATE_RESULT";
+const std::vector<std::string> NEGOTIATION_STEPS = {
+    PRE_VOICE_TYPE,        QUIT_PRE_VOICE,     "vako_conf_audio_open_mic",
+    "vako_conf_send_data", MIC_STATUS_CHANGED, NEGOTIATE_RESULT};
 
 size_t Notices(const ControllerHarness& h)
 {
-    return h.Sent(CONF_COM_IID_UIWND, AUDIO_CMD_ID_MIC_STATUS_CHANGED).size();
+    return h.Sent(confhost::CONF_COM_IID_UIWND, confhost::AUDIO_CMD_ID_MIC_STATUS_CHANGED).size();
 }
 
 // A conference of mixing method 2 whose channel is requested and whose
 // codec is not negotiated yet: the devices wait for the negotiation.
-void AwaitNegotiation(ControllerHarness& h, const char* pszReady, bool bSubConf)
+void AwaitNegotiation(ControllerHarness& h, const std::string& strReady, bool bSubConf)
 {
-    SetSimDevices(0, {"Mic A"}, 21);
-    SetSimDevices(1, {"Speaker A"}, 31);
-    ControllerHarness::WriteConfig(L"[Audio]\r\nMic_Device=Mic A\r\nSpeaker_Device=Speaker A\r\n");
+    ControllerHarness::UseConferenceDevices();
     h.Native().m_nUserID = HARNESS_USER_ID;
-    h.Send(6052, CONF_A, bSubConf ? 1 : 0);
-    h.Fire(CONF_A, 2708, 4);
-    h.Send(1031, reinterpret_cast<WPARAM>(pszReady));
+    h.Send(confhost::CONFMGR_CMD_ID_SWITCH_CONF_HANDLE, CONF_A, bSubConf ? 1 : 0);
+    h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_MAX_OPEN_DEVICE, 4);
+    h.Ready(strReady);
     h.ClearLogs();
 }
 
@@ -110,7 +109,7 @@ TEST(Negotiation, SuccessSteps)
 {
     struct Case {
         const char* pszName;
-        const char* pszReady;
+        std::string strReady;
         bool bSubConf;
         int nSubConfMode;
         int nPreVoiceType; // ABSENT: unanswered
@@ -119,12 +118,14 @@ TEST(Negotiation, SuccessSteps)
         bool bInitialised;
         bool bStayLine;
     };
-    const std::vector<std::string> FULL = {"6147", "6146", "vako_conf_audio_open_mic", "11010", "vako_conf_send_data",
-                                           "11010", "11018"};
-    const std::vector<std::string> STAY = {"6147", "vako_conf_audio_open_mic", "11010", "vako_conf_send_data",
-                                           "11010", "11018"};
-    const std::vector<std::string> INITIALISED = {"6147", "6146", "vako_conf_send_data", "11010", "11018"};
-    const std::vector<std::string> REFRESH = {"11010", "11018"};
+    const std::vector<std::string> FULL = {PRE_VOICE_TYPE,     QUIT_PRE_VOICE,        "vako_conf_audio_open_mic",
+                                           MIC_STATUS_CHANGED, "vako_conf_send_data", MIC_STATUS_CHANGED,
+                                           NEGOTIATE_RESULT};
+    const std::vector<std::string> STAY = {PRE_VOICE_TYPE,        "vako_conf_audio_open_mic", MIC_STATUS_CHANGED,
+                                           "vako_conf_send_data", MIC_STATUS_CHANGED,         NEGOTIATE_RESULT};
+    const std::vector<std::string> INITIALISED = {PRE_VOICE_TYPE, QUIT_PRE_VOICE, "vako_conf_send_data",
+                                                  MIC_STATUS_CHANGED, NEGOTIATE_RESULT};
+    const std::vector<std::string> REFRESH = {MIC_STATUS_CHANGED, NEGOTIATE_RESULT};
     const Case cases[] = {
         {"type unanswered", MIX2_READY, false, ABSENT, ABSENT, false, FULL, true, false},
         {"type 0", MIX2_READY, false, ABSENT, 0, false, FULL, true, false},
@@ -132,12 +133,12 @@ TEST(Negotiation, SuccessSteps)
         {"type 3, main conference", MIX2_READY, false, 1, 3, false, FULL, true, false},
         {"type 3, sub-conference, switch absent", MIX2_READY, true, ABSENT, 3, false, FULL, true, false},
         {"type 3, sub-conference, switch 2", MIX2_READY, true, 2, 3, false, FULL, true, false},
-        {"type 3, sub-conference, switch 1", MIX2_READY, true, 1, 3, false, {"6147", "11018"}, false, true},
+        {"type 3, sub-conference, switch 1", MIX2_READY, true, 1, 3, false, {PRE_VOICE_TYPE, NEGOTIATE_RESULT}, false,
+         true},
         {"type 0, sub-conference, switch 1", MIX2_READY, true, 1, 0, false, FULL, true, false},
         {"second success", MIX2_READY, false, ABSENT, 0, true, REFRESH, true, false},
         {"second success after the sub-conference rule", MIX2_READY, true, 1, 3, true, REFRESH, false, false},
-        {"saving mode: devices started already", MIX2_SAVING_READY, false, ABSENT, 0, false, INITIALISED, true,
-         false},
+        {"saving mode: devices started already", MIX2_SAVING_READY, false, ABSENT, 0, false, INITIALISED, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -148,14 +149,14 @@ TEST(Negotiation, SuccessSteps)
         if (c.nPreVoiceType != ABSENT)
             h.m_ConfMgr.AnswerPreVoiceType(c.nPreVoiceType);
         h.m_ComMgr.SetStampSource([] { return static_cast<unsigned long>(vako_sim_total_calls()); });
-        AwaitNegotiation(h, c.pszReady, c.bSubConf);
+        AwaitNegotiation(h, c.strReady, c.bSubConf);
         if (c.bSecond) {
-            h.Fire(CONF_A, 2706, 0, 0);
+            h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_NEGOTIATE_CODEC, 0, 0);
             h.ClearLogs();
         }
         const int nFirstCall = vako_sim_total_calls();
         TraceCapture trace;
-        h.Fire(CONF_A, 2706, 0, 0);
+        h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_NEGOTIATE_CODEC, 0, 0);
         EXPECT_EQ(c.vecSteps, Timeline(h, nFirstCall, NEGOTIATION_STEPS)) << trace.Dump();
         EXPECT_EQ(2, trace.SingleLineLevel(SUCCESS_LINE));
         EXPECT_EQ(c.bStayLine ? 2 : -1,
@@ -163,12 +164,14 @@ TEST(Negotiation, SuccessSteps)
                                         "Audio SubConf,So don't quit Pre Voice!!"));
         EXPECT_TRUE(h.Ctrl().m_bNegotiated);
         EXPECT_EQ(c.bInitialised, h.Ctrl().m_bInitialize);
-        std::vector<confhost::HostCommand> vecQuestions = h.Sent(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_GET_PRE_VOICE_TYPE);
+        std::vector<confhost::HostCommand> vecQuestions =
+            h.Sent(confhost::CONF_COM_IID_CONFMGR, confhost::CONFMGR_CMD_ID_GET_PRE_VOICE_TYPE);
         for (const confhost::HostCommand& cmd : vecQuestions) {
             EXPECT_EQ(0, cmd.PresetValue());
             EXPECT_EQ(0, cmd.lParam);
         }
-        for (const confhost::HostCommand& cmd : h.Sent(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_QUIT_PRE_VOICE)) {
+        for (const confhost::HostCommand& cmd :
+             h.Sent(confhost::CONF_COM_IID_CONFMGR, confhost::CONFMGR_CMD_ID_QUIT_PRE_VOICE)) {
             EXPECT_EQ(1u, cmd.wParam);
             EXPECT_EQ(0, cmd.lParam);
         }
@@ -186,7 +189,7 @@ TEST(Negotiation, SuccessBroadcastsTheMicrophoneState)
         if (!bMicPresent)
             SetSimDevices(0, {}, 21);
         const int nDataBefore = vako_sim_data_count();
-        h.Fire(CONF_A, 2706, 0, 0);
+        h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_NEGOTIATE_CODEC, 0, 0);
         ASSERT_EQ(nDataBefore + 1, vako_sim_data_count());
         VakoSimDataMessage message = {};
         vako_sim_get_data(nDataBefore, &message);
@@ -225,26 +228,32 @@ TEST(Negotiation, FailureTipAndSavingModeClose)
         ControllerHarness h(language.LanguagePath());
         AwaitNegotiation(h, MIX2_READY, false);
         h.Ctrl().savingMode = c.bSaving;
-        h.Ctrl().micCurrentStatus = c.bMicOpen ? LOCAL_DEVICE_OPENED : LOCAL_DEVICE_CLOSED;
+        if (c.bMicOpen) {
+            h.Send(confhost::AUDIO_CMD_ID_OPEN_MIC);
+            h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0);
+            h.ClearLogs();
+        }
         uint32_t nReason = c.nReason;
         TraceCapture trace;
-        h.Fire(CONF_A, 2706, 1425, 0, c.bReasonGiven ? &nReason : nullptr);
+        h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_NEGOTIATE_CODEC, 1425, 0,
+               c.bReasonGiven ? &nReason : nullptr);
         EXPECT_EQ(2, trace.SingleLineLevel(FAILURE_LINE + std::to_string(c.nReason))) << trace.Dump();
-        std::vector<confhost::HostCommand> vecTips = h.Sent(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_SHOW_TIPS);
+        std::vector<confhost::HostCommand> vecTips =
+            h.Sent(confhost::CONF_COM_IID_CONFMGR, confhost::CONFMGR_CMD_ID_SHOW_TIPS);
         ASSERT_EQ(1u, vecTips.size());
         EXPECT_EQ(c.pwszTip, vecTips[0].wstrText);
         EXPECT_EQ(5, vecTips[0].lParam);
         EXPECT_EQ(nullptr, vecTips[0].pData);
-        EXPECT_EQ(c.nCloses, CallsOf(h, "vako_conf_audio_close_mic"));
+        EXPECT_EQ(c.nCloses, h.CallsOf("vako_conf_audio_close_mic"));
         EXPECT_EQ(c.nCloses > 0 || !c.bMicOpen ? LOCAL_DEVICE_CLOSED : LOCAL_DEVICE_OPENED,
                   h.Ctrl().micCurrentStatus);
         EXPECT_EQ(1u, Notices(h));
         EXPECT_FALSE(h.Ctrl().m_bNegotiated);
         EXPECT_FALSE(h.Ctrl().m_bInitialize);
-        EXPECT_TRUE(h.Sent(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_GET_PRE_VOICE_TYPE).empty());
+        EXPECT_TRUE(h.Sent(confhost::CONF_COM_IID_CONFMGR, confhost::CONFMGR_CMD_ID_GET_PRE_VOICE_TYPE).empty());
 
-        h.Fire(CONF_A, 2706, 0, 0);
-        EXPECT_EQ(1u, h.Sent(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_GET_PRE_VOICE_TYPE).size());
+        h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_NEGOTIATE_CODEC, 0, 0);
+        EXPECT_EQ(1u, h.Sent(confhost::CONF_COM_IID_CONFMGR, confhost::CONFMGR_CMD_ID_GET_PRE_VOICE_TYPE).size());
         EXPECT_TRUE(h.Ctrl().m_bInitialize);
     }
 }
@@ -255,16 +264,17 @@ TEST(Negotiation, FailureAfterASuccessKeepsTheConferenceNegotiated)
 {
     ControllerHarness h;
     AwaitNegotiation(h, MIX2_READY, false);
-    h.Fire(CONF_A, 2706, 0, 0);
+    h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_NEGOTIATE_CODEC, 0, 0);
     ASSERT_TRUE(h.Ctrl().m_bNegotiated);
     uint32_t nReason = 7;
-    h.Fire(CONF_A, 2706, 1425, 0, &nReason);
+    h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_NEGOTIATE_CODEC, 1425, 0, &nReason);
     EXPECT_TRUE(h.Ctrl().m_bNegotiated);
     h.ClearLogs();
     h.m_ComMgr.SetStampSource([] { return static_cast<unsigned long>(vako_sim_total_calls()); });
     const int nFirstCall = vako_sim_total_calls();
-    h.Fire(CONF_A, 2706, 0, 0);
-    EXPECT_EQ((std::vector<std::string>{"11010", "11018"}), Timeline(h, nFirstCall, NEGOTIATION_STEPS));
+    h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_NEGOTIATE_CODEC, 0, 0);
+    EXPECT_EQ((std::vector<std::string>{MIC_STATUS_CHANGED, NEGOTIATE_RESULT}),
+              Timeline(h, nFirstCall, NEGOTIATION_STEPS));
 }
 
 // Without its text in the language file the tip is still shown, empty.
@@ -273,8 +283,9 @@ TEST(Negotiation, MissingTipTextIsSentEmpty)
     ScopedLanguageFolder language(IniKeys{{L"strStopPrivateVChat", L"x"}});
     ControllerHarness h(language.LanguagePath());
     AwaitNegotiation(h, MIX2_READY, false);
-    h.Fire(CONF_A, 2706, 3, 0);
-    std::vector<confhost::HostCommand> vecTips = h.Sent(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_SHOW_TIPS);
+    h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_NEGOTIATE_CODEC, 3, 0);
+    std::vector<confhost::HostCommand> vecTips =
+        h.Sent(confhost::CONF_COM_IID_CONFMGR, confhost::CONFMGR_CMD_ID_SHOW_TIPS);
     ASSERT_EQ(1u, vecTips.size());
     EXPECT_TRUE(vecTips[0].wstrText.empty());
 }
@@ -318,11 +329,14 @@ TEST(OpenMicResult, ResultsAndWhomARefusalIsTold)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
         ControllerHarness h;
-        h.StartConference(CONF_A, MIX1_READY, c.bAlreadyOpen ? 0 : REFUSED);
+        h.StartConference(CONF_A, ReadyText(), c.bAlreadyOpen ? 0 : REFUSED);
         h.Ctrl().operator_id = c.nOperator;
-        h.Ctrl().m_bMicMuted = c.bMuted;
+        if (c.bMuted) {
+            h.Send(confhost::CMD_ID_MUTE_LOCAL_MIC, 1);
+            h.ClearLogs();
+        }
         TraceCapture trace;
-        h.Fire(CONF_A, 2712, c.nResult);
+        h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, c.nResult);
         EXPECT_EQ(c.bAlreadyOpen ? 0 : -1, trace.SingleLineLevel(ALREADY_OPEN_LINE)) << trace.Dump();
         EXPECT_EQ(c.nResult != 0 ? 2 : -1,
                   trace.SingleLineLevel("CAudioCtrl::HandleMsgOpenMicResult ==> open mic failed! reason= " +
@@ -333,7 +347,8 @@ TEST(OpenMicResult, ResultsAndWhomARefusalIsTold)
             EXPECT_EQ("vako_conf_audio_mute_mic(5,1)", h.SdkCallsOf("vako_conf_audio_mute_mic")[0]);
         }
         EXPECT_EQ(c.nOperatorAfter, h.Ctrl().operator_id);
-        std::vector<confhost::HostCommand> vecOverMax = h.Sent(CONF_COM_IID_ATTENDEE, ATTENDEE_CMD_ID_MIC_OVER_MAX);
+        std::vector<confhost::HostCommand> vecOverMax =
+            h.Sent(confhost::CONF_COM_IID_ATTENDEE, confhost::ATTENDEE_CMD_ID_MIC_OVER_MAX);
         ASSERT_EQ(c.nOverMaxToAttendee, vecOverMax.size());
         if (!vecOverMax.empty()) {
             EXPECT_EQ(4u, vecOverMax[0].wParam);
@@ -365,15 +380,15 @@ TEST(OpenMicResult, WithdrawnWhilePending)
         std::function<void(ControllerHarness&)> afterwards;
         bool bOpened;
     };
-    auto meetingMute = [](ControllerHarness& h) { h.Send(6093, 1, 0); };
+    auto meetingMute = [](ControllerHarness& h) { h.Send(confhost::CONFMGR_CMD_ID_MEETING_MUTE, 1, 0); };
     auto remoteClose = [](ControllerHarness& h) {
         uint32_t nUser = PEER;
-        h.Fire(CONF_A, 2707, 2, 0, &nUser);
+        h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_ACTION, 2, 0, &nUser);
     };
-    auto ownClose = [](ControllerHarness& h) { h.Send(11002, HARNESS_USER_ID, 0); };
+    auto ownClose = [](ControllerHarness& h) { h.Send(confhost::AUDIO_CMD_ID_ACTION_MIC, HARNESS_USER_ID, 0); };
     auto hostChange = [](ControllerHarness& h) {
         h.Ctrl().savingMode = true;
-        h.Send(14005, 9, HARNESS_USER_ID);
+        h.Send(confhost::ATTENDEE_CMD_ID_HOST_CHANGE, 9, HARNESS_USER_ID);
     };
     auto nothing = [](ControllerHarness&) {};
     const Case cases[] = {
@@ -383,27 +398,30 @@ TEST(OpenMicResult, WithdrawnWhilePending)
         {"host change", hostChange, nothing, false},
         {"no withdrawal", nothing, nothing, true},
         {"meeting mute, then the own open order", meetingMute,
-         [](ControllerHarness& h) { h.Send(11002, HARNESS_USER_ID, 1); }, true},
-        {"remote close, then the host opens", remoteClose, [](ControllerHarness& h) { h.Send(11024); }, true},
-        {"meeting mute, then unmute", meetingMute, [](ControllerHarness& h) { h.Send(6093, 0, 0); }, true},
+         [](ControllerHarness& h) { h.Send(confhost::AUDIO_CMD_ID_ACTION_MIC, HARNESS_USER_ID, 1); }, true},
+        {"remote close, then the host opens", remoteClose,
+         [](ControllerHarness& h) { h.Send(confhost::AUDIO_CMD_ID_OPEN_MIC); }, true},
+        {"meeting mute, then unmute", meetingMute,
+         [](ControllerHarness& h) { h.Send(confhost::CONFMGR_CMD_ID_MEETING_MUTE, 0, 0); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
         ControllerHarness h;
-        h.StartConference(CONF_A, MIX1_READY, REFUSED);
-        h.Send(11002, HARNESS_USER_ID, 1);
+        h.StartConference(CONF_A, ReadyText(), REFUSED);
+        h.Send(confhost::AUDIO_CMD_ID_ACTION_MIC, HARNESS_USER_ID, 1);
         ASSERT_EQ(1u, h.SdkCallsOf("vako_conf_audio_open_mic").size());
         c.withdraw(h);
         c.afterwards(h);
         h.ClearLogs();
         TraceCapture trace;
-        h.Fire(CONF_A, 2712, 0);
+        h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0);
         EXPECT_EQ(c.bOpened ? LOCAL_DEVICE_OPENED : LOCAL_DEVICE_CLOSED, h.Ctrl().micCurrentStatus);
-        EXPECT_EQ(c.bOpened ? 0u : 1u, CallsOf(h, "vako_conf_audio_close_mic"));
+        EXPECT_EQ(c.bOpened ? 0u : 1u, h.CallsOf("vako_conf_audio_close_mic"));
         EXPECT_EQ(c.bOpened ? -1 : 1, trace.SingleLineLevel(WITHDRAWN_LINE)) << trace.Dump();
         EXPECT_EQ(0u, h.Ctrl().operator_id);
         EXPECT_EQ(1u, Notices(h));
-        std::vector<confhost::HostCommand> vecReports = h.Sent(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_USER_AUDIO_STATUS);
+        std::vector<confhost::HostCommand> vecReports =
+            h.Sent(confhost::CONF_COM_IID_CONFMGR, confhost::CONFMGR_CMD_ID_USER_AUDIO_STATUS);
         ASSERT_EQ(1u, vecReports.size());
         EXPECT_EQ(c.bOpened ? 2u : 1u, vecReports[0].UserAudioStatus().nStatus);
     }
@@ -415,25 +433,26 @@ TEST(OpenMicResult, WithdrawnWhilePending)
 TEST(OpenMicResult, WithdrawnSuccessWhoseCloseIsRefusedStaysOpen)
 {
     ControllerHarness h;
-    h.StartConference(CONF_A, MIX1_READY, REFUSED);
-    h.Send(11002, HARNESS_USER_ID, 1);
-    h.Send(CMD_ID_MUTE_LOCAL_MIC, 1);
-    h.Send(6093, 1, 0);
+    h.StartConference(CONF_A, ReadyText(), REFUSED);
+    h.Send(confhost::AUDIO_CMD_ID_ACTION_MIC, HARNESS_USER_ID, 1);
+    h.Send(confhost::CMD_ID_MUTE_LOCAL_MIC, 1);
+    h.Send(confhost::CONFMGR_CMD_ID_MEETING_MUTE, 1, 0);
     vako_sim_set_result("vako_conf_audio_close_mic", 1423);
     h.ClearLogs();
     TraceCapture trace;
-    h.Fire(CONF_A, 2712, 0);
+    h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0);
     EXPECT_EQ(1, trace.SingleLineLevel(WITHDRAWN_LINE)) << trace.Dump();
-    EXPECT_EQ(1u, CallsOf(h, "vako_conf_audio_close_mic"));
+    EXPECT_EQ(1u, h.CallsOf("vako_conf_audio_close_mic"));
     EXPECT_EQ(LOCAL_DEVICE_OPENED, h.Ctrl().micCurrentStatus);
     EXPECT_EQ(std::vector<std::string>{"vako_conf_audio_mute_mic(5,1)"}, h.SdkCallsOf("vako_conf_audio_mute_mic"));
-    std::vector<confhost::HostCommand> vecReports = h.Sent(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_USER_AUDIO_STATUS);
+    std::vector<confhost::HostCommand> vecReports =
+        h.Sent(confhost::CONF_COM_IID_CONFMGR, confhost::CONFMGR_CMD_ID_USER_AUDIO_STATUS);
     ASSERT_EQ(1u, vecReports.size());
     EXPECT_EQ(2u, vecReports[0].UserAudioStatus().nStatus);
 
     // A later close that the SDK takes closes it.
     vako_sim_set_result("vako_conf_audio_close_mic", 0);
-    h.Send(11002, HARNESS_USER_ID, 0);
+    h.Send(confhost::AUDIO_CMD_ID_ACTION_MIC, HARNESS_USER_ID, 0);
     EXPECT_EQ(LOCAL_DEVICE_CLOSED, h.Ctrl().micCurrentStatus);
 }
 
@@ -444,25 +463,26 @@ TEST(OpenMicResult, WithdrawnSuccessWhoseCloseIsRefusedStaysOpen)
 TEST(OpenMicResult, ResultFromInsideTheOpenCallIsMatchedToItsRequest)
 {
     ControllerHarness h;
-    h.StartConference(CONF_A, MIX1_READY, REFUSED);
-    h.Send(11002, HARNESS_USER_ID, 1);
-    h.Send(6093, 1, 0);
+    h.StartConference(CONF_A, ReadyText(), REFUSED);
+    h.Send(confhost::AUDIO_CMD_ID_ACTION_MIC, HARNESS_USER_ID, 1);
+    h.Send(confhost::CONFMGR_CMD_ID_MEETING_MUTE, 1, 0);
     h.ClearLogs();
-    vako_sim_fire_in_entry("vako_conf_audio_open_mic", CONF_A, 2712, 0, 0, nullptr, 0);
+    vako_sim_fire_in_entry("vako_conf_audio_open_mic", CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0, 0,
+                           nullptr, 0);
     TraceCapture trace;
-    h.Send(AUDIO_CMD_ID_OPEN_MIC);
+    h.Send(confhost::AUDIO_CMD_ID_OPEN_MIC);
     EXPECT_EQ(LOCAL_DEVICE_OPENED, h.Ctrl().micCurrentStatus);
-    EXPECT_EQ(0u, CallsOf(h, "vako_conf_audio_close_mic"));
+    EXPECT_EQ(0u, h.CallsOf("vako_conf_audio_close_mic"));
     EXPECT_FALSE(trace.Contains(WITHDRAWN_LINE)) << trace.Dump();
-    EXPECT_EQ(1u, h.Sent(CONF_COM_IID_ATTENDEE, ATTENDEE_CMD_ID_MIC_OPENED).size());
+    EXPECT_EQ(1u, h.Sent(confhost::CONF_COM_IID_ATTENDEE, confhost::ATTENDEE_CMD_ID_MIC_OPENED).size());
 
     // A refused request is no opening: the withdrawal of the one still
     // pending stands, and its success closes the microphone again.
-    h.Send(11002, HARNESS_USER_ID, 0);
+    h.Send(confhost::AUDIO_CMD_ID_ACTION_MIC, HARNESS_USER_ID, 0);
     ASSERT_EQ(LOCAL_DEVICE_CLOSED, h.Ctrl().micCurrentStatus);
     vako_sim_queue_result("vako_conf_audio_open_mic", REFUSED);
-    h.Send(AUDIO_CMD_ID_OPEN_MIC);
-    h.Fire(CONF_A, 2712, 0);
+    h.Send(confhost::AUDIO_CMD_ID_OPEN_MIC);
+    h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0);
     EXPECT_EQ(LOCAL_DEVICE_CLOSED, h.Ctrl().micCurrentStatus);
 }
 
@@ -474,27 +494,27 @@ TEST(OpenMicResult, WithdrawalCoversEveryPendingOpening)
     {
         SCOPED_TRACE("two openings pending");
         ControllerHarness h;
-        h.StartConference(CONF_A, MIX1_READY, REFUSED);
-        h.Send(11002, HARNESS_USER_ID, 1);
-        h.Send(11024);
-        h.Send(6093, 1, 0);
-        h.Fire(CONF_A, 2712, 124);
+        h.StartConference(CONF_A, ReadyText(), REFUSED);
+        h.Send(confhost::AUDIO_CMD_ID_ACTION_MIC, HARNESS_USER_ID, 1);
+        h.Send(confhost::AUDIO_CMD_ID_OPEN_MIC);
+        h.Send(confhost::CONFMGR_CMD_ID_MEETING_MUTE, 1, 0);
+        h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 124);
         EXPECT_EQ(LOCAL_DEVICE_CLOSED, h.Ctrl().micCurrentStatus);
-        h.Fire(CONF_A, 2712, 0);
+        h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0);
         EXPECT_EQ(LOCAL_DEVICE_CLOSED, h.Ctrl().micCurrentStatus);
         EXPECT_EQ(1u, h.SdkCallsOf("vako_conf_audio_close_mic").size());
         // No opening is pending any more: a stray success is a success.
-        h.Fire(CONF_A, 2712, 0);
+        h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0);
         EXPECT_EQ(LOCAL_DEVICE_OPENED, h.Ctrl().micCurrentStatus);
     }
     {
         SCOPED_TRACE("a switch forgets the openings of the conference left");
         ControllerHarness h;
-        h.StartConference(CONF_A, MIX1_READY, REFUSED);
-        h.Send(11002, HARNESS_USER_ID, 1);
-        h.Send(6093, 1, 0);
-        h.Send(6051, 6);
-        h.Fire(6, 2712, 0);
+        h.StartConference(CONF_A, ReadyText(), REFUSED);
+        h.Send(confhost::AUDIO_CMD_ID_ACTION_MIC, HARNESS_USER_ID, 1);
+        h.Send(confhost::CONFMGR_CMD_ID_MEETING_MUTE, 1, 0);
+        h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_B);
+        h.Fire(CONF_B, confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0);
         EXPECT_EQ(LOCAL_DEVICE_OPENED, h.Ctrl().micCurrentStatus);
     }
 }

@@ -2,7 +2,6 @@
 // host's order or the peer's, the SDK's calls, the peer told or not, the
 // reports to the attendee component and the tip; and the voice assistant's
 // request and release with their results handed back.
-#include "AudioCmdDefs.h"
 #include "ControllerHarness.h"
 #include "TestSupport.h"
 #include "vako_sim.h"
@@ -25,7 +24,7 @@ using Action = std::function<void(ControllerHarness&)>;
 
 void PeerOrder(ControllerHarness& h, uint32_t nAction, uint32_t nUser)
 {
-    h.Fire(CONF_A, 2707, nAction, 0, &nUser);
+    h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_ACTION, nAction, 0, &nUser);
 }
 
 // The private chat's calls to the SDK, in order.
@@ -42,7 +41,8 @@ std::vector<std::string> ChatCalls(const ControllerHarness& h)
 std::vector<std::pair<WPARAM, LPARAM>> Reports(const ControllerHarness& h)
 {
     std::vector<std::pair<WPARAM, LPARAM>> vecReports;
-    for (const confhost::HostCommand& cmd : h.Sent(CONF_COM_IID_ATTENDEE, ATTENDEE_CMD_ID_PRIVATE_CHAT_STATUS))
+    for (const confhost::HostCommand& cmd :
+         h.Sent(confhost::CONF_COM_IID_ATTENDEE, confhost::ATTENDEE_CMD_ID_PRIVATE_CHAT_STATUS))
         vecReports.push_back({cmd.wParam, cmd.lParam});
     return vecReports;
 }
@@ -64,14 +64,18 @@ TEST(PrivateChat, StateTableRowByRow)
         std::vector<std::pair<WPARAM, LPARAM>> vecReports;
         size_t nTips;
     };
-    const Action hostEnter = [](ControllerHarness& h) { h.Send(11003, PEER); };
-    const Action hostEnterOther = [](ControllerHarness& h) { h.Send(11003, OTHER); };
+    const Action hostEnter = [](ControllerHarness& h) { h.Send(confhost::AUDIO_CMD_ID_ENTER_PRIVATE_CHAT, PEER); };
+    const Action hostEnterOther = [](ControllerHarness& h) {
+        h.Send(confhost::AUDIO_CMD_ID_ENTER_PRIVATE_CHAT, OTHER);
+    };
     const Action peerEnter = [](ControllerHarness& h) { PeerOrder(h, 5, PEER); };
     const Action otherEnter = [](ControllerHarness& h) { PeerOrder(h, 5, OTHER); };
-    const Action hostLeave = [](ControllerHarness& h) { h.Send(11004); };
-    const Action audioStop = [](ControllerHarness& h) { h.Send(11014); };
-    const Action peerLeftConference = [](ControllerHarness& h) { h.Send(14011, 0, PEER); };
-    const Action reconnect = [](ControllerHarness& h) { h.Send(6057); };
+    const Action hostLeave = [](ControllerHarness& h) { h.Send(confhost::AUDIO_CMD_ID_LEAVE_PRIVATE_CHAT); };
+    const Action audioStop = [](ControllerHarness& h) { h.Send(confhost::AUDIO_CMD_ID_STOP_AUDIO); };
+    const Action peerLeftConference = [](ControllerHarness& h) {
+        h.Send(confhost::ATTENDEE_CMD_ID_USER_LEAVE, 0, PEER);
+    };
+    const Action reconnect = [](ControllerHarness& h) { h.Send(confhost::CONFMGR_CMD_ID_RECONNECT_CONF); };
     const Action peerLeave = [](ControllerHarness& h) { PeerOrder(h, 6, PEER); };
     const Action otherLeave = [](ControllerHarness& h) { PeerOrder(h, 6, OTHER); };
     const std::string ENTER = "vako_conf_audio_enter_private_chat(5,9)";
@@ -103,9 +107,11 @@ TEST(PrivateChat, StateTableRowByRow)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.pszName);
         ControllerHarness h(language.LanguagePath());
-        h.StartConference(CONF_A, MIX1_READY);
-        h.Ctrl().m_bInPrivateChat = row.nPeerBefore != 0;
-        h.Ctrl().m_nPrivateChatUserID = row.nPeerBefore;
+        h.StartConference(CONF_A, confhost::ReadyText());
+        if (row.nPeerBefore != 0) {
+            h.Send(confhost::AUDIO_CMD_ID_ENTER_PRIVATE_CHAT, row.nPeerBefore);
+            h.ClearLogs();
+        }
         vako_sim_set_result("vako_conf_audio_enter_private_chat", row.nEnterResult);
         vako_sim_set_result("vako_conf_audio_leave_private_chat", row.nLeaveResult);
         row.event(h);
@@ -113,7 +119,8 @@ TEST(PrivateChat, StateTableRowByRow)
         EXPECT_EQ(row.nPeerAfter != 0, h.Ctrl().m_bInPrivateChat);
         EXPECT_EQ(row.nPeerAfter, h.Ctrl().m_nPrivateChatUserID);
         EXPECT_EQ(row.vecReports, Reports(h));
-        std::vector<confhost::HostCommand> vecTips = h.Sent(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_SHOW_TIPS);
+        std::vector<confhost::HostCommand> vecTips =
+            h.Sent(confhost::CONF_COM_IID_CONFMGR, confhost::CONFMGR_CMD_ID_SHOW_TIPS);
         ASSERT_EQ(row.nTips, vecTips.size());
         if (!vecTips.empty()) {
             EXPECT_EQ(STOP_TEXT, vecTips[0].wstrText);
@@ -127,10 +134,10 @@ TEST(PrivateChat, StateTableRowByRow)
 TEST(PrivateChat, Lines)
 {
     ControllerHarness h;
-    h.StartConference(CONF_A, MIX1_READY);
+    h.StartConference(CONF_A, confhost::ReadyText());
     TraceCapture trace;
-    h.Send(11003, PEER);
-    h.Send(11004);
+    h.Send(confhost::AUDIO_CMD_ID_ENTER_PRIVATE_CHAT, PEER);
+    h.Send(confhost::AUDIO_CMD_ID_LEAVE_PRIVATE_CHAT);
     EXPECT_EQ(2, trace.SingleLineLevel("CAudioCtrl::EnterPrivateVoiceChat ==>  userid:9")) << trace.Dump();
     EXPECT_EQ(2, trace.SingleLineLevel("CAudioCtrl::LeavePrivateVoiceChat ==> userid:9"));
 }
@@ -158,10 +165,11 @@ TEST(VoiceAssistant, RequestNeedsTextAndBuffer)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
         ControllerHarness h;
-        h.StartConference(CONF_A, MIX1_READY);
+        h.StartConference(CONF_A, confhost::ReadyText());
         vako_sim_set_result("vako_conf_audio_request_voice_assistant", -1425);
         int32_t nResult[2] = {77, 77};
-        h.Send(11015, c.bText ? reinterpret_cast<WPARAM>(wszText) : 0, 0, c.bBuffer ? nResult : nullptr, c.nLen);
+        h.Send(confhost::AUDIO_CMD_ID_REQUEST_ASSISTANT, c.bText ? reinterpret_cast<WPARAM>(wszText) : 0, 0,
+               c.bBuffer ? nResult : nullptr, c.nLen);
         EXPECT_EQ(c.bAsked ? std::vector<std::string>{"vako_conf_audio_request_voice_assistant(5,\"hi\")"}
                            : std::vector<std::string>{},
                   h.SdkCalls());
@@ -183,10 +191,10 @@ TEST(VoiceAssistant, ReleaseAlwaysCopiesOnlyIntoAUsableBuffer)
     for (const Case& c : cases) {
         SCOPED_TRACE("buffer " + std::to_string(c.bBuffer) + ", length " + std::to_string(c.nLen));
         ControllerHarness h;
-        h.StartConference(CONF_A, MIX1_READY);
+        h.StartConference(CONF_A, confhost::ReadyText());
         vako_sim_set_result("vako_conf_audio_release_voice_assistant", 1426);
         int32_t nResult[2] = {77, 77};
-        h.Send(11016, 0, 0, c.bBuffer ? nResult : nullptr, c.nLen);
+        h.Send(confhost::AUDIO_CMD_ID_RELEASE_ASSISTANT, 0, 0, c.bBuffer ? nResult : nullptr, c.nLen);
         EXPECT_EQ(std::vector<std::string>{"vako_conf_audio_release_voice_assistant(5)"}, h.SdkCalls());
         EXPECT_EQ(c.bCopied ? 1426 : 77, nResult[0]);
         EXPECT_EQ(77, nResult[1]);
@@ -197,7 +205,7 @@ TEST(VoiceAssistant, ReleaseAlwaysCopiesOnlyIntoAUsableBuffer)
 TEST(VoiceAssistant, MissingEntriesAnswerTwo)
 {
     ControllerHarness h;
-    h.StartConference(CONF_A, MIX1_READY);
+    h.StartConference(CONF_A, confhost::ReadyText());
     void* pRequest = CAudioSDK::m_AmblexAPITable.aSlots[SLOT_REQUEST_VOICE_ASSISTANT];
     void* pRelease = CAudioSDK::m_AmblexAPITable.aSlots[SLOT_RELEASE_VOICE_ASSISTANT];
     CAudioSDK::m_AmblexAPITable.aSlots[SLOT_REQUEST_VOICE_ASSISTANT] = nullptr;
@@ -205,8 +213,8 @@ TEST(VoiceAssistant, MissingEntriesAnswerTwo)
     wchar_t wszText[] = L"hi";
     int32_t nRequest = 77;
     int32_t nRelease = 77;
-    h.Send(11015, reinterpret_cast<WPARAM>(wszText), 0, &nRequest, sizeof(nRequest));
-    h.Send(11016, 0, 0, &nRelease, sizeof(nRelease));
+    h.Send(confhost::AUDIO_CMD_ID_REQUEST_ASSISTANT, reinterpret_cast<WPARAM>(wszText), 0, &nRequest, sizeof(nRequest));
+    h.Send(confhost::AUDIO_CMD_ID_RELEASE_ASSISTANT, 0, 0, &nRelease, sizeof(nRelease));
     CAudioSDK::m_AmblexAPITable.aSlots[SLOT_REQUEST_VOICE_ASSISTANT] = pRequest;
     CAudioSDK::m_AmblexAPITable.aSlots[SLOT_RELEASE_VOICE_ASSISTANT] = pRelease;
     EXPECT_EQ(2, nRequest);

@@ -1,9 +1,9 @@
-// Microphone status reports: the SDK's status events (2709) of the local
+// Microphone status reports: the SDK's device-status events of the local
 // user and of others, from the active conference or another, as the
-// conference manager receives them (command 6144 with its 8-byte record);
+// conference manager receives them (its user-audio-status command with the
+// 8-byte record);
 // the local state told to the user interface and, as SDK data, to the other
 // participants.
-#include "AudioCmdDefs.h"
 #include "ControllerHarness.h"
 #include "TestSupport.h"
 #include "vako_sim.h"
@@ -28,7 +28,8 @@ struct Report {
 std::vector<Report> Reports(const ControllerHarness& h)
 {
     std::vector<Report> vecReports;
-    for (const confhost::HostCommand& cmd : h.Sent(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_USER_AUDIO_STATUS))
+    for (const confhost::HostCommand& cmd :
+         h.Sent(confhost::CONF_COM_IID_CONFMGR, confhost::CONFMGR_CMD_ID_USER_AUDIO_STATUS))
         vecReports.push_back({cmd.UserAudioStatus().nUserID, cmd.UserAudioStatus().nStatus, cmd.lParam});
     return vecReports;
 }
@@ -84,10 +85,10 @@ TEST(StatusEvents, MappingOfTheSdkStatuses)
                 SCOPED_TRACE("status " + std::to_string(s.nStatus) + (bMine ? ", mine" : ", another's") +
                              ", conference " + std::to_string(confHandle));
                 ControllerHarness h;
-                h.StartConference(CONF_A, MIX1_READY);
+                h.StartConference(CONF_A, confhost::ReadyText());
                 uint32_t nUser = bMine ? HARNESS_USER_ID : OTHER_USER;
                 TraceCapture trace;
-                h.Fire(confHandle, 2709, 0, s.nStatus, &nUser);
+                h.Fire(confHandle, confhost::COMPT_MSG_AUDIO_ON_AUDIO_DEVICE_STATUS_CHANGE, 0, s.nStatus, &nUser);
                 EXPECT_EQ(2, trace.SingleLineLevel("CAudioCtrl::HandleMsgDeviceStatusChangeInd ==> device type:=0, "
                                                    "status=" + std::to_string(static_cast<int>(s.nStatus)) +
                                                    ", src_user_id = " + std::to_string(nUser)))
@@ -119,10 +120,10 @@ TEST(StatusEvents, OtherDeviceTypesAndMissingUser)
     for (uint32_t nType : {1u, 2u, 0xFFFFFFFFu}) {
         SCOPED_TRACE("type " + std::to_string(nType));
         ControllerHarness h;
-        h.StartConference(CONF_A, MIX1_READY);
+        h.StartConference(CONF_A, confhost::ReadyText());
         uint32_t nUser = OTHER_USER;
         TraceCapture trace;
-        h.Fire(CONF_A, 2709, nType, 0, &nUser);
+        h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_DEVICE_STATUS_CHANGE, nType, 0, &nUser);
         EXPECT_EQ(2, trace.SingleLineLevel("CAudioCtrl::HandleMsgDeviceStatusChangeInd ==> device type:=" +
                                            std::to_string(static_cast<int>(nType)) + ", status=0, src_user_id = 8"));
         EXPECT_EQ(3u, trace.Lines().size()) << trace.Dump();
@@ -131,9 +132,9 @@ TEST(StatusEvents, OtherDeviceTypesAndMissingUser)
     for (uint32_t confHandle : {CONF_A, CONF_B}) {
         SCOPED_TRACE("no user, conference " + std::to_string(confHandle));
         ControllerHarness h;
-        h.StartConference(CONF_A, MIX1_READY);
+        h.StartConference(CONF_A, confhost::ReadyText());
         TraceCapture trace;
-        h.Fire(confHandle, 2709, 0, 0, nullptr);
+        h.Fire(confHandle, confhost::COMPT_MSG_AUDIO_ON_AUDIO_DEVICE_STATUS_CHANGE, 0, 0, nullptr);
         EXPECT_EQ(0, trace.SingleLineLevel("CAudioCtrl::HandleMsgDeviceStatusChangeInd==> pVoid = NULL"));
         EXPECT_EQ(3u, trace.Lines().size()) << trace.Dump();
         EXPECT_TRUE(h.m_ComMgr.Commands().empty());
@@ -145,10 +146,13 @@ TEST(StatusEvents, OtherDeviceTypesAndMissingUser)
 TEST(StatusEvents, OnTheSdksThread)
 {
     ControllerHarness h;
-    h.StartConference(CONF_A, MIX1_READY);
+    h.StartConference(CONF_A, confhost::ReadyText());
     const uint32_t nUser = OTHER_USER;
-    ASSERT_EQ(0, vako_sim_fire_event_on_thread(CONF_B, 2709, 0, 2, &nUser, sizeof(nUser)));
-    std::vector<confhost::HostCommand> vecSent = h.Sent(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_USER_AUDIO_STATUS);
+    ASSERT_EQ(0,
+              vako_sim_fire_event_on_thread(CONF_B, confhost::COMPT_MSG_AUDIO_ON_AUDIO_DEVICE_STATUS_CHANGE, 0, 2,
+                                            &nUser, sizeof(nUser)));
+    std::vector<confhost::HostCommand> vecSent =
+        h.Sent(confhost::CONF_COM_IID_CONFMGR, confhost::CONFMGR_CMD_ID_USER_AUDIO_STATUS);
     ASSERT_EQ(1u, vecSent.size());
     EXPECT_EQ(vako_sim_event_thread_id(), vecSent[0].nThreadID);
     EXPECT_EQ(OTHER_USER, vecSent[0].UserAudioStatus().nUserID);
@@ -158,7 +162,7 @@ TEST(StatusEvents, OnTheSdksThread)
 
 // ---- the local state ----
 
-// The user interface is told first (11010), then the conference manager
+// The user interface is told first, then the conference manager
 // the local state: open, closed, or none when the SDK counts no input
 // device; the mute plays no part.
 TEST(LocalState, NoticeToTheUserInterface)
@@ -181,8 +185,11 @@ TEST(LocalState, NoticeToTheUserInterface)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
         ControllerHarness h;
-        h.StartConference(CONF_A, MIX1_READY, c.nOpenResult);
-        h.Ctrl().m_bMicMuted = c.bMuted;
+        h.StartConference(CONF_A, confhost::ReadyText(), c.nOpenResult);
+        if (c.bMuted) {
+            h.Send(confhost::CMD_ID_MUTE_LOCAL_MIC, 1);
+            h.ClearLogs();
+        }
         if (!c.bMicPresent)
             SetSimDevices(0, {}, 21);
         TraceCapture trace;
@@ -191,19 +198,19 @@ TEST(LocalState, NoticeToTheUserInterface)
         EXPECT_EQ(2, trace.SingleLineLevel(c.strLine));
         std::vector<confhost::HostCommand> vecSent = h.m_ComMgr.CommandsSnapshot();
         ASSERT_EQ(2u, vecSent.size());
-        EXPECT_EQ(CONF_COM_IID_UIWND, vecSent[0].nTargetID);
-        EXPECT_EQ(AUDIO_CMD_ID_MIC_STATUS_CHANGED, vecSent[0].nCmdID);
+        EXPECT_EQ(confhost::CONF_COM_IID_UIWND, vecSent[0].nTargetID);
+        EXPECT_EQ(confhost::AUDIO_CMD_ID_MIC_STATUS_CHANGED, vecSent[0].nCmdID);
         EXPECT_EQ(0u, vecSent[0].wParam);
         EXPECT_EQ(0, vecSent[0].lParam);
-        EXPECT_EQ(CONFMGR_CMD_ID_USER_AUDIO_STATUS, vecSent[1].nCmdID);
+        EXPECT_EQ(confhost::CONFMGR_CMD_ID_USER_AUDIO_STATUS, vecSent[1].nCmdID);
         EXPECT_EQ(HARNESS_USER_ID, vecSent[1].UserAudioStatus().nUserID);
         EXPECT_EQ(c.nUiStatus, vecSent[1].UserAudioStatus().nStatus);
         EXPECT_EQ(static_cast<LPARAM>(CONF_A), vecSent[1].lParam);
-        EXPECT_EQ(4u, vecSent[1].nSenderID);
+        EXPECT_EQ(confhost::CONF_COM_IID_AUDIO, vecSent[1].nSenderID);
     }
 }
 
-// 11019 sends the local state to everybody, whatever the privilege: 0 open
+// The broadcast command sends the local state to everybody, whatever the privilege: 0 open
 // (muted or not), 1 closed, 3 without an input device.
 TEST(LocalState, BroadcastToEverybody)
 {
@@ -223,16 +230,17 @@ TEST(LocalState, BroadcastToEverybody)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
         ControllerHarness h;
-        h.StartConference(CONF_A, MIX1_READY, c.nOpenResult);
+        h.StartConference(CONF_A, confhost::ReadyText(), c.nOpenResult);
         vako_sim_reset();
-        h.Ctrl().m_bMicMuted = c.bMuted;
+        if (c.bMuted)
+            h.Send(confhost::CMD_ID_MUTE_LOCAL_MIC, 1);
         SetSimDevices(0, c.bMicPresent ? std::vector<std::string>{"Mic A"} : std::vector<std::string>{}, 21);
-        h.Send(11019);
+        h.Send(confhost::AUDIO_CMD_ID_BROADCAST_MIC_STATE);
         EXPECT_EQ((std::vector<std::pair<uint32_t, uint32_t>>{{0, c.nState}}), MicStatesSent());
     }
 }
 
-// 11027 tells one user the local state only while the local user may not
+// The command for one user tells that user the local state only while the local user may not
 // speak and is silent.
 TEST(LocalState, StateToOneUser)
 {
@@ -254,11 +262,11 @@ TEST(LocalState, StateToOneUser)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
         ControllerHarness h;
-        h.StartConference(CONF_A, MIX1_READY, c.nOpenResult);
+        h.StartConference(CONF_A, confhost::ReadyText(), c.nOpenResult);
         vako_sim_reset();
         h.Ctrl().micprivilege = c.nPrivilege;
         SetSimDevices(0, c.bMicPresent ? std::vector<std::string>{"Mic A"} : std::vector<std::string>{}, 21);
-        h.Send(11027, 12);
+        h.Send(confhost::AUDIO_CMD_ID_SEND_MIC_STATE_TO_USER, 12);
         std::vector<std::pair<uint32_t, uint32_t>> vecExpected;
         if (c.bSent)
             vecExpected.push_back({12, c.nState});

@@ -1,7 +1,6 @@
-// Device plug events (SDK event 2702): the counts, the device chosen and
+// Device plug events (the SDK's device-change event): the counts, the device chosen and
 // saved in "config.ini", the microphone opened or closed as the privilege
 // says, the speaker opened as its wish says, and what the host is told.
-#include "AudioCmdDefs.h"
 #include "ControllerHarness.h"
 #include "TestSupport.h"
 #include "vako_sim.h"
@@ -13,17 +12,14 @@
 
 namespace {
 
-const char* const SAVING_READY = "1,1,4,0,20,16,8,1,0";
-const int32_t COUNT_FAILED = 1430;
+using confhost::ReadyText;
 
-size_t CallsOf(const ControllerHarness& h, const char* pszEntry)
-{
-    return h.SdkCallsOf(pszEntry).size();
-}
+const ReadyText SAVING_READY = ReadyText().SavingMode(1);
+const int32_t COUNT_FAILED = 1430;
 
 void FireDeviceChange(ControllerHarness& h)
 {
-    h.Fire(CONF_A, 2702);
+    h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_ENGINE_DEVICE_CHANGE);
 }
 
 // The microphone states sent to all participants from message nFirst on.
@@ -43,7 +39,8 @@ std::vector<uint32_t> MicStatesBroadcast(int nFirst)
 std::vector<uint32_t> OwnStatusesReported(const ControllerHarness& h)
 {
     std::vector<uint32_t> vecStatuses;
-    for (const confhost::HostCommand& cmd : h.Sent(CONF_COM_IID_CONFMGR, CONFMGR_CMD_ID_USER_AUDIO_STATUS))
+    for (const confhost::HostCommand& cmd :
+         h.Sent(confhost::CONF_COM_IID_CONFMGR, confhost::CONFMGR_CMD_ID_USER_AUDIO_STATUS))
         if (cmd.UserAudioStatus().nUserID == HARNESS_USER_ID)
             vecStatuses.push_back(cmd.UserAudioStatus().nStatus);
     return vecStatuses;
@@ -63,7 +60,7 @@ TEST(MicrophonePlug, ChoiceSaveOpenAndClose)
 {
     struct Case {
         const char* pszName;
-        const char* pszReady;
+        std::string strReady;
         int32_t nOpenResult; // the SDK's answer to the start's opening
         unsigned int nCountBefore;
         const wchar_t* pwszHeldName;
@@ -80,45 +77,45 @@ TEST(MicrophonePlug, ChoiceSaveOpenAndClose)
         std::vector<uint32_t> vecReported;
     };
     const Case cases[] = {
-        {"second microphone plugged", MIX1_READY, 0, 1, L"Mic A", {"Mic A", "Mic B"}, 1, true, L"Mic B", L"Mic B", 2,
+        {"second microphone plugged", ReadyText(), 0, 1, L"Mic A", {"Mic A", "Mic B"}, 1, true, L"Mic B", L"Mic B", 2,
          1, LOCAL_DEVICE_CLOSED, false, {}, {1}},
-        {"microphone in use unplugged, another left", MIX1_READY, 0, 2, L"Mic A", {"Mic B"}, 1, true, L"Mic B",
+        {"microphone in use unplugged, another left", ReadyText(), 0, 2, L"Mic A", {"Mic B"}, 1, true, L"Mic B",
          L"Mic B", 2, 1, LOCAL_DEVICE_CLOSED, false, {}, {1}},
-        {"last microphone unplugged while open", MIX1_READY, 0, 1, L"Mic A", {}, 1, true, L"Mic A", L"Mic A", 0, 1,
+        {"last microphone unplugged while open", ReadyText(), 0, 1, L"Mic A", {}, 1, true, L"Mic A", L"Mic A", 0, 1,
          LOCAL_DEVICE_CLOSED, false, {}, {0}},
-        {"last microphone unplugged, audio not started", MIX1_READY, 0, 1, L"Mic A", {}, 1, false, L"Mic A",
-         L"Mic A", 0, 1, LOCAL_DEVICE_CLOSED, false, {}, {}},
-        {"last microphone unplugged while closed", MIX1_READY, REFUSED, 1, L"Mic A", {}, 1, true, L"Mic A", L"Mic A",
+        {"last microphone unplugged, audio not started", ReadyText(), 0, 1, L"Mic A", {}, 1, false, L"Mic A", L"Mic A",
+         0, 1, LOCAL_DEVICE_CLOSED, false, {}, {}},
+        {"last microphone unplugged while closed", ReadyText(), REFUSED, 1, L"Mic A", {}, 1, true, L"Mic A", L"Mic A",
          0, 0, LOCAL_DEVICE_CLOSED, false, {}, {0}},
-        {"microphone plugged back", MIX1_READY, REFUSED, 0, L"Mic A", {"Mic A"}, 1, true, L"Mic A", L"Mic A", 1, 0,
+        {"microphone plugged back", ReadyText(), REFUSED, 0, L"Mic A", {"Mic A"}, 1, true, L"Mic A", L"Mic A", 1, 0,
          LOCAL_DEVICE_CLOSED, false, {}, {1}},
-        {"no name held", MIX1_READY, 0, 1, L"", {"Mic A", "Mic B"}, 1, true, L"Mic A", L"Mic A", 0, 0,
+        {"no name held", ReadyText(), 0, 1, L"", {"Mic A", "Mic B"}, 1, true, L"Mic A", L"Mic A", 0, 0,
          LOCAL_DEVICE_OPENED, true, {}, {2}},
-        {"no other device to take", MIX1_READY, 0, 1, L"Mic A", {"Mic A", "Mic A"}, 1, true, L"Mic A", L"Mic A", 0,
-         0, LOCAL_DEVICE_OPENED, true, {}, {2}},
-        {"held name gone, the first other taken", MIX1_READY, 0, 1, L"Mic Z", {"Mic A", "Mic A"}, 1, true, L"Mic A",
+        {"no other device to take", ReadyText(), 0, 1, L"Mic A", {"Mic A", "Mic A"}, 1, true, L"Mic A", L"Mic A", 0, 0,
+         LOCAL_DEVICE_OPENED, true, {}, {2}},
+        {"held name gone, the first other taken", ReadyText(), 0, 1, L"Mic Z", {"Mic A", "Mic A"}, 1, true, L"Mic A",
          L"Mic A", 2, 1, LOCAL_DEVICE_CLOSED, false, {}, {1}},
-        {"no privilege, device plugged while open", MIX1_READY, 0, 1, L"Mic A", {"Mic A", "Mic B"}, 0, true,
-         L"Mic B", L"Mic B", 0, 1, LOCAL_DEVICE_CLOSED, false, {}, {1}},
-        {"no privilege, same device, open", MIX1_READY, 0, 2, L"Mic A", {"Mic A"}, 0, true, L"Mic A", L"Mic A", 0, 1,
+        {"no privilege, device plugged while open", ReadyText(), 0, 1, L"Mic A", {"Mic A", "Mic B"}, 0, true, L"Mic B",
+         L"Mic B", 0, 1, LOCAL_DEVICE_CLOSED, false, {}, {1}},
+        {"no privilege, same device, open", ReadyText(), 0, 2, L"Mic A", {"Mic A"}, 0, true, L"Mic A", L"Mic A", 0, 1,
          LOCAL_DEVICE_CLOSED, false, {}, {1}},
         {"no privilege, saving mode", SAVING_READY, REFUSED, 1, L"Mic A", {"Mic A", "Mic B"}, 0, true, L"Mic B",
          L"Mic B", 0, 0, LOCAL_DEVICE_CLOSED, false, {1}, {1}},
         {"no privilege, saving mode, last one unplugged", SAVING_READY, REFUSED, 1, L"Mic A", {}, 0, true, L"Mic A",
          L"Mic A", 0, 0, LOCAL_DEVICE_CLOSED, false, {3}, {0}},
-        {"privilege, saving mode", SAVING_READY, REFUSED, 1, L"Mic A", {"Mic A", "Mic B"}, 1, true, L"Mic B",
-         L"Mic B", 2, 0, LOCAL_DEVICE_CLOSED, false, {}, {1}},
-        {"saving mode, audio not started", SAVING_READY, REFUSED, 1, L"Mic A", {"Mic A", "Mic B"}, 0, false,
-         L"Mic B", L"Mic B", 0, 0, LOCAL_DEVICE_CLOSED, false, {}, {}},
+        {"privilege, saving mode", SAVING_READY, REFUSED, 1, L"Mic A", {"Mic A", "Mic B"}, 1, true, L"Mic B", L"Mic B",
+         2, 0, LOCAL_DEVICE_CLOSED, false, {}, {1}},
+        {"saving mode, audio not started", SAVING_READY, REFUSED, 1, L"Mic A", {"Mic A", "Mic B"}, 0, false, L"Mic B",
+         L"Mic B", 0, 0, LOCAL_DEVICE_CLOSED, false, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
         ControllerHarness h;
-        h.StartConference(CONF_A, c.pszReady, c.nOpenResult);
+        h.StartConference(CONF_A, c.strReady, c.nOpenResult);
         const int nDataBefore = vako_sim_data_count();
         ControllerHarness::WriteConfig(std::wstring(L"[Audio]\r\nMic_Device=") + c.pwszHeldName +
                                        L"\r\nSpeaker_Device=Speaker A\r\n");
-        h.Ctrl().m_strMicDeviceName = c.pwszHeldName;
+        h.Ctrl().SetMicrophoneName(c.pwszHeldName);
         h.Ctrl().m_ulMicCount = c.nCountBefore;
         h.Ctrl().micprivilege = c.nPrivilege;
         h.Ctrl().m_bConfAudioStarted = c.bStarted;
@@ -145,15 +142,16 @@ TEST(MicrophonePlug, ChoiceSaveOpenAndClose)
         EXPECT_EQ(c.pwszInFile, ControllerHarness::ConfigValue(L"Mic_Device"));
         EXPECT_EQ(L"Speaker A", ControllerHarness::ConfigValue(L"Speaker_Device"));
         EXPECT_EQ(c.pwszUsed, h.Ctrl().GetMicrophoneName());
-        EXPECT_EQ(c.nOpens, CallsOf(h, "vako_conf_audio_open_mic"));
-        EXPECT_EQ(c.nCloses, CallsOf(h, "vako_conf_audio_close_mic"));
+        EXPECT_EQ(c.nOpens, h.CallsOf("vako_conf_audio_open_mic"));
+        EXPECT_EQ(c.nCloses, h.CallsOf("vako_conf_audio_close_mic"));
         EXPECT_EQ(c.nStatus, h.Ctrl().micCurrentStatus);
         EXPECT_EQ(c.vecBroadcast, MicStatesBroadcast(nDataBefore));
         EXPECT_EQ(c.vecReported, OwnStatusesReported(h));
-        EXPECT_EQ(c.vecReported.size(), h.Sent(CONF_COM_IID_UIWND, AUDIO_CMD_ID_MIC_STATUS_CHANGED).size());
+        EXPECT_EQ(c.vecReported.size(),
+                  h.Sent(confhost::CONF_COM_IID_UIWND, confhost::AUDIO_CMD_ID_MIC_STATUS_CHANGED).size());
         // The speaker's count did not change: it is left alone.
-        EXPECT_EQ(0u, CallsOf(h, "vako_conf_audio_open_speaker") + CallsOf(h, "vako_conf_audio_close_speaker"));
-        EXPECT_TRUE(h.Sent(CONF_COM_IID_CONFMGR, AUDIO_CMD_ID_SPEAKER_STATUS).empty());
+        EXPECT_EQ(0u, h.CallsOf("vako_conf_audio_open_speaker") + h.CallsOf("vako_conf_audio_close_speaker"));
+        EXPECT_TRUE(h.Sent(confhost::CONF_COM_IID_CONFMGR, confhost::AUDIO_CMD_ID_SPEAKER_STATUS).empty());
     }
 }
 
@@ -161,13 +159,13 @@ TEST(MicrophonePlug, ChoiceSaveOpenAndClose)
 TEST(MicrophonePlug, ReopensOnTheDeviceTaken)
 {
     ControllerHarness h;
-    h.StartConference(CONF_A, MIX1_READY);
+    h.StartConference(CONF_A, ReadyText());
     SetSimDevices(0, {"Mic A", "Mic B"}, 21);
     FireDeviceChange(h);
     const std::vector<std::string> vecOpens = h.SdkCallsOf("vako_conf_audio_open_mic");
     ASSERT_FALSE(vecOpens.empty());
     EXPECT_EQ("vako_conf_audio_open_mic(5,22)", vecOpens.front());
-    h.Fire(CONF_A, 2712, 0);
+    h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0);
     EXPECT_EQ(LOCAL_DEVICE_OPENED, h.Ctrl().micCurrentStatus);
     EXPECT_EQ(22u, h.Ctrl().m_nMicDeviceID);
 }
@@ -178,7 +176,7 @@ TEST(MicrophonePlug, ReopensOnTheDeviceTaken)
 TEST(MicrophonePlug, NameThatFillsItsRecordIsSavedShownCutAndOpened)
 {
     ControllerHarness h;
-    h.StartConference(CONF_A, MIX1_READY, REFUSED);
+    h.StartConference(CONF_A, ReadyText(), REFUSED);
     const std::string strLong = "Mic " + std::string(300, 'L');
     SetSimDevices(0, {strLong, "Mic B"}, 21);
     h.Ctrl().SetMicrophoneName(L"");
@@ -218,12 +216,12 @@ TEST(SpeakerPlug, ChoiceSaveAndOpen)
     const std::string OPEN_WISH = "CAudioCtrl::HandleSpeakerHotPlugging ==> speaker should open, current status";
     const std::string CLOSE_WISH = "CAudioCtrl::HandleSpeakerHotPlugging ==> speaker should close, current status";
     const Case cases[] = {
-        {"second speaker plugged, wanted", 1, L"Speaker A", {"Speaker A", "Speaker B"}, true, LOCAL_DEVICE_OPENED,
-         true, L"Speaker B", 1, 1, LOCAL_DEVICE_OPENED, OPEN_WISH + "2", false, 1, 1},
-        {"second speaker plugged, not wanted", 1, L"Speaker A", {"Speaker A", "Speaker B"}, false,
-         LOCAL_DEVICE_OPENED, true, L"Speaker B", 0, 0, LOCAL_DEVICE_OPENED, CLOSE_WISH + "2", false, 1, 1},
-        {"last speaker unplugged while open", 1, L"Speaker A", {}, true, LOCAL_DEVICE_OPENED, true, L"Speaker A", 0,
-         0, LOCAL_DEVICE_OPENED, "", false, 1, 0},
+        {"second speaker plugged, wanted", 1, L"Speaker A", {"Speaker A", "Speaker B"}, true, LOCAL_DEVICE_OPENED, true,
+         L"Speaker B", 1, 1, LOCAL_DEVICE_OPENED, OPEN_WISH + "2", false, 1, 1},
+        {"second speaker plugged, not wanted", 1, L"Speaker A", {"Speaker A", "Speaker B"}, false, LOCAL_DEVICE_OPENED,
+         true, L"Speaker B", 0, 0, LOCAL_DEVICE_OPENED, CLOSE_WISH + "2", false, 1, 1},
+        {"last speaker unplugged while open", 1, L"Speaker A", {}, true, LOCAL_DEVICE_OPENED, true, L"Speaker A", 0, 0,
+         LOCAL_DEVICE_OPENED, "", false, 1, 0},
         {"last speaker unplugged, audio not started", 1, L"Speaker A", {}, true, LOCAL_DEVICE_OPENED, false,
          L"Speaker A", 0, 0, LOCAL_DEVICE_OPENED, "", false, -1, 0},
         {"speaker plugged back, wanted and closed", 0, L"Speaker A", {"Speaker A"}, true, LOCAL_DEVICE_CLOSED, true,
@@ -236,10 +234,10 @@ TEST(SpeakerPlug, ChoiceSaveAndOpen)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
         ControllerHarness h;
-        h.StartConference(CONF_A, MIX1_READY);
+        h.StartConference(CONF_A, ReadyText());
         ControllerHarness::WriteConfig(std::wstring(L"[Audio]\r\nMic_Device=Mic A\r\nSpeaker_Device=") +
                                        c.pwszHeldName + L"\r\n");
-        h.Ctrl().m_strSpeakerDeviceName = c.pwszHeldName;
+        h.Ctrl().SetSpeakerName(c.pwszHeldName);
         h.Ctrl().m_ulSpeakerCount = c.nCountBefore;
         h.Ctrl().m_bSpeakerWanted = c.bWanted;
         h.Ctrl().speakerCurrentStatus = c.nStatusBefore;
@@ -256,18 +254,19 @@ TEST(SpeakerPlug, ChoiceSaveAndOpen)
         EXPECT_EQ(c.vecSpeakers.size(), h.Ctrl().m_ulSpeakerCount);
         EXPECT_EQ(c.pwszInFile, ControllerHarness::ConfigValue(L"Speaker_Device"));
         EXPECT_EQ(L"Mic A", ControllerHarness::ConfigValue(L"Mic_Device"));
-        EXPECT_EQ(c.nOpens, CallsOf(h, "vako_conf_audio_open_speaker"));
-        EXPECT_EQ(c.nCloses, CallsOf(h, "vako_conf_audio_close_speaker"));
+        EXPECT_EQ(c.nOpens, h.CallsOf("vako_conf_audio_open_speaker"));
+        EXPECT_EQ(c.nCloses, h.CallsOf("vako_conf_audio_close_speaker"));
         EXPECT_EQ(c.nStatus, h.Ctrl().speakerCurrentStatus);
-        std::vector<confhost::HostCommand> vecReports = h.Sent(CONF_COM_IID_CONFMGR, AUDIO_CMD_ID_SPEAKER_STATUS);
+        std::vector<confhost::HostCommand> vecReports =
+            h.Sent(confhost::CONF_COM_IID_CONFMGR, confhost::AUDIO_CMD_ID_SPEAKER_STATUS);
         ASSERT_EQ(c.nReports < 0 ? 0u : static_cast<size_t>(c.nReports), vecReports.size());
         if (!vecReports.empty()) {
             EXPECT_EQ(c.wHasSpeaker, vecReports[0].wParam);
             EXPECT_EQ(c.bWanted ? 1 : 0, vecReports[0].lParam);
         }
         // The microphone's count did not change: it is left alone.
-        EXPECT_EQ(0u, CallsOf(h, "vako_conf_audio_open_mic") + CallsOf(h, "vako_conf_audio_close_mic"));
-        EXPECT_TRUE(h.Sent(CONF_COM_IID_UIWND).empty());
+        EXPECT_EQ(0u, h.CallsOf("vako_conf_audio_open_mic") + h.CallsOf("vako_conf_audio_close_mic"));
+        EXPECT_TRUE(h.Sent(confhost::CONF_COM_IID_UIWND).empty());
     }
 }
 
@@ -277,14 +276,14 @@ TEST(SpeakerPlug, ChoiceSaveAndOpen)
 TEST(DevicePlug, UnchangedCountsOnlyLog)
 {
     ControllerHarness h;
-    h.StartConference(CONF_A, MIX1_READY);
+    h.StartConference(CONF_A, ReadyText());
     SetSimDevices(0, {"Mic B"}, 41);
     SetSimDevices(1, {"Speaker B"}, 51);
     TraceCapture trace;
     FireDeviceChange(h);
     EXPECT_EQ(4u, trace.Lines().size()) << trace.Dump();
     for (const char* pszEntry : {"vako_conf_audio_get_inputdevicecount", "vako_conf_audio_get_outputdevicecount"})
-        EXPECT_EQ(1u, CallsOf(h, pszEntry));
+        EXPECT_EQ(1u, h.CallsOf(pszEntry));
     EXPECT_EQ(2u, h.SdkCalls().size());
     EXPECT_TRUE(h.m_ComMgr.Commands().empty());
     EXPECT_EQ(L"Mic A", ControllerHarness::ConfigValue(L"Mic_Device"));
@@ -302,10 +301,10 @@ TEST(DevicePlug, EventBeforeTheNamesAreReadChangesNothing)
         SetSimDevices(0, {"Mic A", "Mic B"}, 21);
         SetSimDevices(1, {"Speaker A", "Speaker B"}, 31);
         ControllerHarness::WriteConfig(L"[Audio]\r\nMic_Device=Mic B\r\nSpeaker_Device=Speaker B\r\n");
-        h.Send(6051, CONF_A);
-        h.Fire(CONF_A, 2708, 4);
+        h.Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_A);
+        h.Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_MAX_OPEN_DEVICE, 4);
         if (bStartAsked)
-            h.Send(11013);
+            h.Send(confhost::AUDIO_CMD_ID_START_AUDIO);
         h.Ctrl().micprivilege = 1;
         h.ClearLogs();
         TraceCapture trace;
@@ -323,7 +322,7 @@ TEST(DevicePlug, EventBeforeTheNamesAreReadChangesNothing)
         EXPECT_EQ(L"Mic B", ControllerHarness::ConfigValue(L"Mic_Device"));
         EXPECT_EQ(L"Speaker B", ControllerHarness::ConfigValue(L"Speaker_Device"));
 
-        h.Send(1031, reinterpret_cast<WPARAM>(MIX1_READY));
+        h.Ready(ReadyText());
         EXPECT_EQ(L"Mic B", h.Ctrl().GetMicrophoneName());
         EXPECT_EQ(L"Speaker B", h.Ctrl().GetSpeakerName());
         EXPECT_EQ(std::vector<std::string>{"vako_conf_audio_open_mic(5,22)"},
@@ -343,7 +342,7 @@ TEST(DevicePlug, RefusedCountKeepsTheStoredCount)
             SCOPED_TRACE(std::string(nType == 0 ? "input count" : "output count") +
                          (bEntryMissing ? ", entry missing" : ", refused"));
             ControllerHarness h;
-            h.StartConference(CONF_A, MIX1_READY);
+            h.StartConference(CONF_A, ReadyText());
             void*& pCountEntry =
                 CAudioSDK::m_AmblexAPITable.aSlots[nType == 0 ? SLOT_GET_INPUTDEVICECOUNT : SLOT_GET_OUTPUTDEVICECOUNT];
             void* const pEntry = pCountEntry;
@@ -379,13 +378,14 @@ TEST(DevicePlug, RefusedCountKeepsTheStoredCount)
 TEST(DevicePlug, TheOtherCountStillCounts)
 {
     ControllerHarness h;
-    h.StartConference(CONF_A, MIX1_READY);
+    h.StartConference(CONF_A, ReadyText());
     SetSimDevices(1, {}, 31);
     vako_sim_queue_result("vako_conf_audio_get_inputdevicecount", COUNT_FAILED);
     FireDeviceChange(h);
     EXPECT_EQ(1u, h.Ctrl().m_ulMicCount);
     EXPECT_EQ(0u, h.Ctrl().m_ulSpeakerCount);
-    std::vector<confhost::HostCommand> vecReports = h.Sent(CONF_COM_IID_CONFMGR, AUDIO_CMD_ID_SPEAKER_STATUS);
+    std::vector<confhost::HostCommand> vecReports =
+        h.Sent(confhost::CONF_COM_IID_CONFMGR, confhost::AUDIO_CMD_ID_SPEAKER_STATUS);
     ASSERT_EQ(1u, vecReports.size());
     EXPECT_EQ(0u, vecReports[0].wParam);
 }

@@ -193,7 +193,7 @@ ScopedEmptySlot::~ScopedEmptySlot()
     CAudioSDK::m_AmblexAPITable.aSlots[m_nSlot] = m_pSaved;
 }
 
-ScopedConfigFile::ScopedConfigFile() : m_wstrPath(TestExeDirectory() + L"config.ini")
+ScopedConfigFile::ScopedConfigFile() : m_wstrPath(support::ExeFolder() + L"config.ini")
 {
     WriteUtf16File(m_wstrPath, L"[Audio]\r\n");
 }

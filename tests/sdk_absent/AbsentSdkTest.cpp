@@ -12,9 +12,15 @@ namespace {
 const char* const LOAD_FAILED = "CAudioSDK::InitComAPIInterface ==> Load vako_conf_sdk.dll failed! error: ";
 const char* const LOAD_SUCCESS = "CAudioSDK::InitComAPIInterface ==> Load vako_conf_sdk.dll success! ";
 
-std::wstring SdkBesideExe() { return TestExeDirectory() + L"vako_conf_sdk.dll"; }
+std::wstring SdkBesideExe()
+{
+    return support::ExeFolder() + L"vako_conf_sdk.dll";
+}
 // The folder one level up holds the SDK.
-std::wstring SdkInParentFolder() { return TestExeDirectory() + L"..\\vako_conf_sdk.dll"; }
+std::wstring SdkInParentFolder()
+{
+    return support::ExeFolder() + L"..\\vako_conf_sdk.dll";
+}
 
 template <typename T>
 T SimFunction(const char* pszName)
@@ -33,7 +39,7 @@ TEST(SdkAbsent, EachConstructionRetriesUntilTheDllIsCopiedIn)
     // from the executable's folder only.
     wchar_t wszOldCurrent[MAX_PATH] = {0};
     GetCurrentDirectoryW(MAX_PATH, wszOldCurrent);
-    ASSERT_TRUE(SetCurrentDirectoryW((TestExeDirectory() + L"..").c_str()));
+    ASSERT_TRUE(SetCurrentDirectoryW((support::ExeFolder() + L"..").c_str()));
 
     TraceCapture trace;
     CAudioSDK first;

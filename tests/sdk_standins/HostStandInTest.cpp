@@ -17,16 +17,14 @@ using namespace confhost;
 
 namespace {
 
-const unsigned int AUDIO = 4;
-
 class HostStandIn : public ::testing::Test {
 protected:
-    void SetUp() override { m_ComMgr.RegisterComponent(HOST_COM_IID_CONFMGR, &m_ConfMgr); }
+    void SetUp() override { m_ComMgr.RegisterComponent(CONF_COM_IID_CONFMGR, &m_ConfMgr); }
 
     int Send(unsigned int nCmdID, WPARAM wParam, LPARAM lParam = 0, void* pData = nullptr,
              unsigned int nDataLen = 0)
     {
-        return m_ComMgr.SendComCmd(AUDIO, HOST_COM_IID_CONFMGR, nCmdID, wParam, lParam, pData, nDataLen);
+        return m_ComMgr.SendComCmd(CONF_COM_IID_AUDIO, CONF_COM_IID_CONFMGR, nCmdID, wParam, lParam, pData, nDataLen);
     }
     HostCommand Last() const { return m_ComMgr.CommandsSnapshot().back(); }
 
@@ -38,13 +36,14 @@ TEST_F(HostStandIn, TwoThreadsSendingAtOnceAreAllLogged)
 {
     const int COUNT = 400;
     std::atomic<int> nAnswered(0);
-    m_ComMgr.SetAnswer(HOST_COM_IID_CONFMGR, 11010, [&nAnswered](const HostCommand&) { return ++nAnswered; });
+    m_ComMgr.SetAnswer(CONF_COM_IID_CONFMGR, AUDIO_CMD_ID_MIC_STATUS_CHANGED,
+                       [&nAnswered](const HostCommand&) { return ++nAnswered; });
     auto sender = [this](unsigned int nCmdID) {
         for (int i = 0; i < COUNT; ++i)
             Send(nCmdID, i);
     };
-    std::thread first(sender, 11011u);
-    std::thread second(sender, 11010u);
+    std::thread first(sender, AUDIO_CMD_ID_SPEAKER_STATUS);
+    std::thread second(sender, AUDIO_CMD_ID_MIC_STATUS_CHANGED);
     first.join();
     second.join();
 
@@ -57,7 +56,8 @@ TEST_F(HostStandIn, TwoThreadsSendingAtOnceAreAllLogged)
     }
     EXPECT_EQ(2u * COUNT, seqs.size());
     EXPECT_EQ(2u, threads.size());
-    EXPECT_EQ(static_cast<size_t>(COUNT), m_ComMgr.CommandsTo(HOST_COM_IID_CONFMGR, 11011).size());
+    EXPECT_EQ(static_cast<size_t>(COUNT),
+              m_ComMgr.CommandsTo(CONF_COM_IID_CONFMGR, AUDIO_CMD_ID_SPEAKER_STATUS).size());
     EXPECT_EQ(COUNT, nAnswered.load());
 }
 
@@ -67,7 +67,7 @@ TEST_F(HostStandIn, RecordsArePreservedAfterTheCall)
 {
     {
         HostUserAudioStatus status = {1001, 2};
-        Send(HOST_CMD_USER_AUDIO_STATUS, reinterpret_cast<WPARAM>(&status), 77);
+        Send(CONFMGR_CMD_ID_USER_AUDIO_STATUS, reinterpret_cast<WPARAM>(&status), 77);
         status = {0, 0};
     }
     HostCommand statusCmd = Last();
@@ -75,9 +75,9 @@ TEST_F(HostStandIn, RecordsArePreservedAfterTheCall)
     EXPECT_EQ(2u, statusCmd.UserAudioStatus().nStatus);
     EXPECT_EQ(77, statusCmd.lParam);
 
-    for (unsigned int nCmdID : {HOST_CMD_NEGOTIATE_RESULT, HOST_CMD_MGWVA_NEGOTIATE_RESULT}) {
+    for (unsigned int nCmdID : {AUDIO_CMD_ID_NEGOTIATE_RESULT, AUDIO_CMD_ID_MGWVA_NEGOTIATE_RESULT}) {
         HostNegotiateResult result = {1, 2, 515, 0};
-        m_ComMgr.SendComCmd(AUDIO, 0x200000, nCmdID, reinterpret_cast<WPARAM>(&result), 0, nullptr, 0);
+        m_ComMgr.SendComCmd(CONF_COM_IID_AUDIO, CONF_COM_IID_PHONE, nCmdID, reinterpret_cast<WPARAM>(&result), 0, nullptr, 0);
         result = {9, 9, 9, 9};
         HostNegotiateResult copy = Last().NegotiateResult();
         EXPECT_EQ(1u, copy.nResult);
@@ -88,13 +88,13 @@ TEST_F(HostStandIn, RecordsArePreservedAfterTheCall)
 
     {
         std::wstring wstrTip = L"strNegotiateFaliled text";
-        Send(HOST_CMD_SHOW_TIPS, reinterpret_cast<WPARAM>(&wstrTip), 5);
+        Send(CONFMGR_CMD_ID_SHOW_TIPS, reinterpret_cast<WPARAM>(&wstrTip), 5);
         wstrTip = L"changed";
     }
     EXPECT_EQ(L"strNegotiateFaliled text", Last().wstrText);
 
     // A null pointer leaves nothing to copy.
-    Send(HOST_CMD_USER_AUDIO_STATUS, 0, 77);
+    Send(CONFMGR_CMD_ID_USER_AUDIO_STATUS, 0, 77);
     EXPECT_TRUE(Last().vecRecord.empty());
     EXPECT_EQ(0u, Last().UserAudioStatus().nUserID);
 }
@@ -102,7 +102,7 @@ TEST_F(HostStandIn, RecordsArePreservedAfterTheCall)
 // A controller that only counts the commands it is given.
 class CountingController : public ComponentView {
 public:
-    unsigned int GetComID() override { return AUDIO; }
+    unsigned int GetComID() override { return CONF_COM_IID_AUDIO; }
     ComInfo* GetComInfo() override { return nullptr; }
     bool OnComEvent(unsigned int) override { return true; }
     bool OnComEventEx(unsigned int, unsigned int) override { return true; }
@@ -119,18 +119,19 @@ public:
 TEST_F(HostStandIn, CommandsToAControllerAreNotReadAsRecords)
 {
     CountingController controller;
-    m_ComMgr.RegisterController(AUDIO, &controller);
-    const unsigned int ids[] = {HOST_CMD_GET_CONFIG_VALUE,   HOST_CMD_USER_AUDIO_STATUS, HOST_CMD_NEGOTIATE_RESULT,
-                                HOST_CMD_MGWVA_NEGOTIATE_RESULT, HOST_CMD_GET_PRE_VOICE_TYPE, HOST_CMD_GET_CONF_FLAGS,
-                                HOST_CMD_SHOW_TIPS,          HOST_CMD_GET_AUDIO_PARAM_TEXT};
+    m_ComMgr.RegisterController(CONF_COM_IID_AUDIO, &controller);
+    const unsigned int ids[] = {CONFMGR_CMD_ID_GET_CONFIG_VALUE,   CONFMGR_CMD_ID_USER_AUDIO_STATUS,
+                                AUDIO_CMD_ID_NEGOTIATE_RESULT,     AUDIO_CMD_ID_MGWVA_NEGOTIATE_RESULT,
+                                CONFMGR_CMD_ID_GET_PRE_VOICE_TYPE, CONFMGR_CMD_ID_GET_CONF_FLAGS,
+                                CONFMGR_CMD_ID_SHOW_TIPS,          CONFMGR_CMD_ID_GET_AUDIO_PARAM_TEXT};
     for (unsigned int nCmdID : ids) {
-        int nResult = m_ComMgr.SendComCmd(0x10000, AUDIO, nCmdID, 1, 1, nullptr, 4);
+        int nResult = m_ComMgr.SendComCmd(CONF_COM_IID_CONFMGR, CONF_COM_IID_AUDIO, nCmdID, 1, 1, nullptr, 4);
         EXPECT_EQ(controller.m_nCommands, nResult) << nCmdID;
         EXPECT_TRUE(Last().vecRecord.empty()) << nCmdID;
         EXPECT_TRUE(Last().wstrText.empty()) << nCmdID;
     }
     EXPECT_EQ(8, controller.m_nCommands);
-    m_ComMgr.Unregister(AUDIO);
+    m_ComMgr.Unregister(CONF_COM_IID_AUDIO);
 }
 
 TEST_F(HostStandIn, QueriesAreAnsweredOnlyWithTheValuesGiven)
@@ -140,10 +141,10 @@ TEST_F(HostStandIn, QueriesAreAnsweredOnlyWithTheValuesGiven)
     int nVorlo = 8;
     std::wstring wstrText;
     auto askAll = [&] {
-        Send(HOST_CMD_GET_CONF_FLAGS, reinterpret_cast<WPARAM>(&nFlags));
-        Send(HOST_CMD_GET_PRE_VOICE_TYPE, reinterpret_cast<WPARAM>(&nPreVoice));
-        Send(HOST_CMD_GET_CONFIG_VALUE, reinterpret_cast<WPARAM>(L"VorloLVC"), 0, &nVorlo, 4);
-        Send(HOST_CMD_GET_AUDIO_PARAM_TEXT, 0, reinterpret_cast<LPARAM>(&wstrText));
+        Send(CONFMGR_CMD_ID_GET_CONF_FLAGS, reinterpret_cast<WPARAM>(&nFlags));
+        Send(CONFMGR_CMD_ID_GET_PRE_VOICE_TYPE, reinterpret_cast<WPARAM>(&nPreVoice));
+        Send(CONFMGR_CMD_ID_GET_CONFIG_VALUE, reinterpret_cast<WPARAM>(L"VorloLVC"), 0, &nVorlo, 4);
+        Send(CONFMGR_CMD_ID_GET_AUDIO_PARAM_TEXT, 0, reinterpret_cast<LPARAM>(&wstrText));
     };
     askAll();
     EXPECT_EQ(0, nFlags);
@@ -174,16 +175,16 @@ TEST_F(HostStandIn, QueriesAreAnsweredOnlyWithTheValuesGiven)
     EXPECT_EQ(-1, commands[3].PresetValue());
 
     int nInterval = 0;
-    Send(HOST_CMD_GET_CONFIG_VALUE, reinterpret_cast<WPARAM>(L"speak_interval"), 0, &nInterval, 4);
+    Send(CONFMGR_CMD_ID_GET_CONFIG_VALUE, reinterpret_cast<WPARAM>(L"speak_interval"), 0, &nInterval, 4);
     EXPECT_EQ(30, nInterval);
     // A short buffer is not written.
     int nShort = 5;
-    Send(HOST_CMD_GET_CONFIG_VALUE, reinterpret_cast<WPARAM>(L"speak_interval"), 0, &nShort, 2);
+    Send(CONFMGR_CMD_ID_GET_CONFIG_VALUE, reinterpret_cast<WPARAM>(L"speak_interval"), 0, &nShort, 2);
     EXPECT_EQ(5, nShort);
 
     m_ConfMgr.AnswerNothing();
     nFlags = 1;
-    Send(HOST_CMD_GET_CONF_FLAGS, reinterpret_cast<WPARAM>(&nFlags));
+    Send(CONFMGR_CMD_ID_GET_CONF_FLAGS, reinterpret_cast<WPARAM>(&nFlags));
     EXPECT_EQ(1, nFlags);
     EXPECT_EQ(1, Last().PresetValue());
 }
@@ -192,10 +193,10 @@ TEST_F(HostStandIn, CommandsCarryTheStampOfTheirArrival)
 {
     unsigned long nClock = 40;
     m_ComMgr.SetStampSource([&nClock] { return nClock++; });
-    Send(11010, 0);
-    Send(11010, 0);
+    Send(AUDIO_CMD_ID_MIC_STATUS_CHANGED, 0);
+    Send(AUDIO_CMD_ID_MIC_STATUS_CHANGED, 0);
     m_ComMgr.SetStampSource(nullptr);
-    Send(11010, 0);
+    Send(AUDIO_CMD_ID_MIC_STATUS_CHANGED, 0);
     std::vector<HostCommand> commands = m_ComMgr.CommandsSnapshot();
     ASSERT_EQ(3u, commands.size());
     EXPECT_EQ(40u, commands[0].nStamp);

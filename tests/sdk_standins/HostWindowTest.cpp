@@ -4,6 +4,7 @@
 #include "AmblexLoader.h"
 #include "HostWindow.h"
 #include "HostWizardRun.h"
+#include "SupportFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -58,11 +59,11 @@ TEST(HostWindow, PumpRunsMessagesUntilTheConditionOrTheTime)
         SendMessageW(parent.Handle(), WM_NULL, 0, 0);
         bSent = true;
     });
-    EXPECT_TRUE(PumpMessagesUntil([&] { return bSent.load(); }, 5000));
+    EXPECT_TRUE(support::PumpMessagesUntil([&] { return bSent.load(); }, 5000));
     sender.join();
 
     DWORD dwStart = GetTickCount();
-    EXPECT_FALSE(PumpMessagesUntil([] { return false; }, 200));
+    EXPECT_FALSE(support::PumpMessagesUntil([] { return false; }, 200));
     EXPECT_GE(GetTickCount() - dwStart, 190u);
 }
 
@@ -90,7 +91,7 @@ TEST(HostWizardRun, CallsOnItsOwnThreadAndSeesTheReturn)
 TEST(HostWizardRun, LanguageFolderLiesBelowTheProgram)
 {
     const std::wstring wstrFolder = InBoxLanguageFolder(L"zh-CN");
-    EXPECT_EQ(HostExeDirectory() + L"language\\zh-CN\\", wstrFolder);
+    EXPECT_EQ(support::ExeFolder() + L"language\\zh-CN\\", wstrFolder);
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(wstrFolder.c_str()));
     // Made once, found again.
     EXPECT_EQ(wstrFolder, InBoxLanguageFolder(L"zh-CN"));
@@ -99,7 +100,7 @@ TEST(HostWizardRun, LanguageFolderLiesBelowTheProgram)
 // The build puts a real wave file beside the programs.
 TEST(HostWizardRun, TestSoundIsAWaveFileBesideThePrograms)
 {
-    HANDLE hFile = CreateFileW((HostExeDirectory() + L"test.wav").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+    HANDLE hFile = CreateFileW((support::ExeFolder() + L"test.wav").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, hFile);
     char header[12] = {0};

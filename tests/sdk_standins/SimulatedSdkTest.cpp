@@ -1,5 +1,6 @@
 // The simulated SDK's scripting: per-call results, the call and data logs,
 // events on its own thread or from inside an entry, and held calls.
+#include "HostContract.h"
 #include "vako_sim.h"
 
 #include <gtest/gtest.h>
@@ -237,10 +238,15 @@ TEST_F(SimulatedSdk, EveryAcceptedDataMessageIsLogged)
 TEST_F(SimulatedSdk, EventsOnTheEventThreadCarryACopyOfTheirRecord)
 {
     uint32_t nValue = 124;
-    EXPECT_EQ(0, vako_sim_fire_event_on_thread(CONF, 2712, 7, 0, &nValue, sizeof(nValue)));
+    EXPECT_EQ(0,
+              vako_sim_fire_event_on_thread(CONF, confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 7, 0, &nValue,
+                                            sizeof(nValue)));
     nValue = 0;
-    EXPECT_EQ(0, vako_sim_fire_event_on_thread(CONF, 2708, 4, 0, nullptr, 4));
-    EXPECT_EQ(0, vako_sim_fire_event_on_thread(CONF, 2709, 0, 1, &nValue, 0));
+    EXPECT_EQ(
+        0, vako_sim_fire_event_on_thread(CONF, confhost::COMPT_MSG_AUDIO_ON_AUDIO_MAX_OPEN_DEVICE, 4, 0, nullptr, 4));
+    EXPECT_EQ(
+        0,
+        vako_sim_fire_event_on_thread(CONF, confhost::COMPT_MSG_AUDIO_ON_AUDIO_DEVICE_STATUS_CHANGE, 0, 1, &nValue, 0));
 
     std::vector<SeenEvent> seen = Seen();
     ASSERT_EQ(3u, seen.size());
@@ -258,7 +264,7 @@ TEST_F(SimulatedSdk, EventsOnTheEventThreadCarryACopyOfTheirRecord)
 TEST_F(SimulatedSdk, PostedEventsRunInOrderAndAreWaitedForLater)
 {
     int nFirst = vako_sim_post_event(CONF, BLOCKING_EVENT, 1, 0, nullptr, 0);
-    int nSecond = vako_sim_post_event(CONF, 2712, 2, 0, nullptr, 0);
+    int nSecond = vako_sim_post_event(CONF, confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 2, 0, nullptr, 0);
     ASSERT_GT(nFirst, 0);
     ASSERT_GT(nSecond, nFirst);
     // The first one's callback is still running, the second waits behind it.
@@ -271,7 +277,7 @@ TEST_F(SimulatedSdk, PostedEventsRunInOrderAndAreWaitedForLater)
     std::vector<SeenEvent> seen = Seen();
     ASSERT_EQ(2u, seen.size());
     EXPECT_EQ(BLOCKING_EVENT, seen[0].msgId);
-    EXPECT_EQ(2712u, seen[1].msgId);
+    EXPECT_EQ(confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, seen[1].msgId);
     EXPECT_EQ(-1, vako_sim_wait_event(nSecond + 1, 0));
     EXPECT_EQ(-1, vako_sim_wait_event(0, 0));
 }
@@ -295,7 +301,8 @@ void __cdecl RecordingHook(void* pContext, int nAfter)
 TEST_F(SimulatedSdk, DeliveryHookRunsOnTheEventThreadAroundTheCallback)
 {
     HookCalls calls;
-    int nTicket = vako_sim_post_event_hooked(CONF, 2712, 0, 0, nullptr, 0, RecordingHook, &calls);
+    int nTicket = vako_sim_post_event_hooked(CONF, confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0, 0, nullptr, 0,
+                                             RecordingHook, &calls);
     ASSERT_GT(nTicket, 0);
     ASSERT_EQ(0, vako_sim_wait_event(nTicket, VAKO_SIM_WAIT_DEFAULT));
     EXPECT_EQ((std::vector<int>{0, 1}), calls.vecAfter);
@@ -307,11 +314,13 @@ TEST_F(SimulatedSdk, DeliveryHookRunsOnTheEventThreadAroundTheCallback)
 TEST_F(SimulatedSdk, WithoutCallbackNothingIsFiredOrPosted)
 {
     vako_sim_reset();
-    EXPECT_EQ(-1, vako_sim_fire_event(CONF, 2712, 0, 0, nullptr, 0));
-    EXPECT_EQ(-1, vako_sim_fire_event_on_thread(CONF, 2712, 0, 0, nullptr, 0));
-    EXPECT_EQ(-1, vako_sim_post_event(CONF, 2712, 0, 0, nullptr, 0));
+    EXPECT_EQ(-1, vako_sim_fire_event(CONF, confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0, 0, nullptr, 0));
+    EXPECT_EQ(-1, vako_sim_fire_event_on_thread(CONF, confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0, 0, nullptr, 0));
+    EXPECT_EQ(-1, vako_sim_post_event(CONF, confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0, 0, nullptr, 0));
     HookCalls calls;
-    EXPECT_EQ(-1, vako_sim_post_event_hooked(CONF, 2712, 0, 0, nullptr, 0, RecordingHook, &calls));
+    EXPECT_EQ(-1,
+              vako_sim_post_event_hooked(CONF, confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0, 0, nullptr, 0,
+                                         RecordingHook, &calls));
     EXPECT_TRUE(Seen().empty());
     EXPECT_TRUE(calls.vecAfter.empty());
 }
@@ -319,14 +328,18 @@ TEST_F(SimulatedSdk, WithoutCallbackNothingIsFiredOrPosted)
 TEST_F(SimulatedSdk, EventArmedForAnEntryArrivesInsideItsNextCall)
 {
     uint32_t nResult = 0;
-    ASSERT_EQ(0, vako_sim_fire_in_entry("vako_conf_audio_open_mic", CONF, 2712, 0, 0, &nResult, 4));
-    ASSERT_EQ(0, vako_sim_fire_in_entry("vako_conf_audio_open_mic", CONF, 2709, 0, 1, nullptr, 0));
+    ASSERT_EQ(0,
+              vako_sim_fire_in_entry("vako_conf_audio_open_mic", CONF, confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0,
+                                     0, &nResult, 4));
+    ASSERT_EQ(0,
+              vako_sim_fire_in_entry("vako_conf_audio_open_mic", CONF,
+                                     confhost::COMPT_MSG_AUDIO_ON_AUDIO_DEVICE_STATUS_CHANGE, 0, 1, nullptr, 0));
     EXPECT_TRUE(Seen().empty());
     EXPECT_EQ(0, OpenMic());
     std::vector<SeenEvent> seen = Seen();
     ASSERT_EQ(2u, seen.size());
-    EXPECT_EQ(2712u, seen[0].msgId);
-    EXPECT_EQ(2709u, seen[1].msgId);
+    EXPECT_EQ(confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, seen[0].msgId);
+    EXPECT_EQ(confhost::COMPT_MSG_AUDIO_ON_AUDIO_DEVICE_STATUS_CHANGE, seen[1].msgId);
     for (const SeenEvent& event : seen) {
         EXPECT_EQ(GetCurrentThreadId(), event.dwThreadId);
         EXPECT_EQ(1, event.nOpenMicCallsBefore);
@@ -351,7 +364,8 @@ TEST_F(SimulatedSdk, HeldCallAnswersOnlyWhenReleased)
     // Logged, and other entries and other threads go on meanwhile.
     EXPECT_EQ(1, vako_sim_call_count("vako_conf_audio_open_mic"));
     EXPECT_EQ(0, Entry<PFN_Handle>("vako_conf_audio_close_mic")(CONF));
-    EXPECT_EQ(0, vako_sim_fire_event_on_thread(CONF, 2708, 4, 0, nullptr, 0));
+    EXPECT_EQ(
+        0, vako_sim_fire_event_on_thread(CONF, confhost::COMPT_MSG_AUDIO_ON_AUDIO_MAX_OPEN_DEVICE, 4, 0, nullptr, 0));
     EXPECT_FALSE(bReturned);
     vako_sim_release_entry("vako_conf_audio_open_mic");
     caller.join();
@@ -393,14 +407,14 @@ TEST_F(SimulatedSdk, ResetLetsAHeldCallGoOnAndDropsWaitingEvents)
     std::thread caller([] { OpenMic(); });
     ASSERT_EQ(0, vako_sim_wait_held("vako_conf_audio_open_mic", VAKO_SIM_WAIT_DEFAULT));
     int nBlocked = vako_sim_post_event(CONF, BLOCKING_EVENT, 0, 0, nullptr, 0);
-    int nWaiting = vako_sim_post_event(CONF, 2712, 0, 0, nullptr, 0);
+    int nWaiting = vako_sim_post_event(CONF, confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0, 0, nullptr, 0);
     vako_sim_reset();
     caller.join();
     EXPECT_EQ(0, vako_sim_wait_event(nWaiting, 0));
     SetEvent(g_hUnblock);
     EXPECT_EQ(0, vako_sim_wait_event(nBlocked, VAKO_SIM_WAIT_DEFAULT));
     for (const SeenEvent& event : Seen())
-        EXPECT_NE(2712u, event.msgId);
+        EXPECT_NE(confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, event.msgId);
 }
 
 } // namespace

@@ -11,9 +11,10 @@
 long RunChildInSetting(const ChildSetting& setting, const std::wstring& wstrCommandLine,
                        const std::wstring& wstrCurrentFolder)
 {
-    const std::wstring wstrOemFile = TestExeDirectory() + L"oemc.ini";
+    const std::wstring wstrOemFile = support::ExeFolder() + L"oemc.ini";
     EXPECT_TRUE(WriteTextFile(wstrOemFile, std::string("[conf]\r\nconf_ui_zoom_scheme=") + setting.pszScheme + "\r\n"));
-    std::unique_ptr<LogPixelsSetting> dpi(setting.dwDpi != 0 ? new LogPixelsSetting(setting.dwDpi) : nullptr);
+    std::unique_ptr<support::LogPixelsSetting> dpi(setting.dwDpi != 0 ? new support::LogPixelsSetting(setting.dwDpi)
+                                                                      : nullptr);
 
     std::wstring wstrCommand;
     if (setting.pwszDesktop != nullptr)

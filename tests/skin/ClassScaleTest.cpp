@@ -121,7 +121,7 @@ const int32_t MARGINS_AFTER[4] = {3, 5, 6, 8}; // 4.5 and 7.5 round up
 
 std::wstring CacheFolder()
 {
-    return TestExeDirectory() + L"image\\";
+    return support::ExeFolder() + L"image\\";
 }
 
 ZorviSimProperty Property(const char* pszCtrl, int nGetter, int nArg0 = 0, int nArg1 = 0)
@@ -542,9 +542,11 @@ TEST(ClassScalingInChild, EveryClassAtOnePointFive)
     const std::wstring wstrReport = folder.Path() + L"report.xml";
     SetEnvironmentVariableA(CHILD_VARIABLE, "1");
     long nExitCode = RunChildInSetting({144, "1", nullptr},
-                                       L"\"" + TestExeDirectory() + L"skin_tests.exe\" --gtest_filter=ClassesAtScale.* "
-                                       L"--gtest_output=xml:\"" + wstrReport + L"\"",
-                                       TestExeDirectory());
+                                       L"\"" + support::ExeFolder() +
+                                           L"skin_tests.exe\" --gtest_filter=ClassesAtScale.* "
+                                           L"--gtest_output=xml:\"" +
+                                           wstrReport + L"\"",
+                                       support::ExeFolder());
     SetEnvironmentVariableA(CHILD_VARIABLE, nullptr);
     EXPECT_EQ(0, nExitCode);
     std::string strReport = ReadTextFile(wstrReport);

@@ -157,8 +157,8 @@ TEST_F(Folders, CreateDirRefusals)
 
 TEST(ExeFolderTest, TheHostExecutablesFolderAndItsScaleFolders)
 {
-    EXPECT_EQ(TestExeDirectory(), GetExeFolder());
-    const std::wstring wstrImage = TestExeDirectory() + L"image\\";
+    EXPECT_EQ(support::ExeFolder(), GetExeFolder());
+    const std::wstring wstrImage = support::ExeFolder() + L"image\\";
     RemoveTree(wstrImage);
     EXPECT_EQ(wstrImage + L"1.50\\", GetScaledImageFolder(1.5));
     EXPECT_EQ(wstrImage + L"1.00\\", GetScaledImageFolder(1.0));

@@ -32,7 +32,7 @@ const int32_t GEOMETRY_AT_1_5[9] = {3, 15, -5, 17, 18, 20, 21, 23, 750}; // halv
 
 std::wstring CacheFolder()
 {
-    return TestExeDirectory() + L"image\\";
+    return support::ExeFolder() + L"image\\";
 }
 
 std::wstring CacheFile(const wchar_t* pwszScale, const wchar_t* pwszName)
@@ -70,12 +70,12 @@ protected:
         m_pOk = static_cast<DUIImage*>(zorvi_sim_find_image("imgOk"));
         m_pOne = static_cast<DUIImage*>(zorvi_sim_find_image("imgOne"));
         ASSERT_TRUE(m_pOk != nullptr && m_pOne != nullptr);
-        m_exeFiles = FilesIn(TestExeDirectory());
+        m_exeFiles = FilesIn(support::ExeFolder());
         m_skinFiles = FilesIn(m_folder.Path());
     }
     void TearDown() override
     {
-        EXPECT_EQ(m_exeFiles, FilesIn(TestExeDirectory())) << "nothing written beside the program";
+        EXPECT_EQ(m_exeFiles, FilesIn(support::ExeFolder())) << "nothing written beside the program";
         EXPECT_EQ(m_skinFiles, FilesIn(m_folder.Path())) << "nothing written beside the skin";
         RemoveTree(CacheFolder());
         SkinTest::TearDown();

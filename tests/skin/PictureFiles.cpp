@@ -138,22 +138,6 @@ std::string PixelText(uint32_t ulPixel)
     return szText;
 }
 
-std::vector<std::wstring> FilesIn(const std::wstring& wstrFolder)
-{
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW data;
-    HANDLE hFind = FindFirstFileW((wstrFolder + L"*").c_str(), &data);
-    if (hFind == INVALID_HANDLE_VALUE)
-        return names;
-    do {
-        if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-            names.push_back(data.cFileName);
-    } while (FindNextFileW(hFind, &data));
-    FindClose(hFind);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 unsigned long long FileWriteTime(const std::wstring& wstrPath)
 {
     WIN32_FILE_ATTRIBUTE_DATA data;

@@ -1,6 +1,8 @@
 // Pictures for the image cache's tests, made and read back through GDI+,
 // which the test program starts for all its cases, as the host does.
 #pragma once
+#include "SupportFiles.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -40,7 +42,7 @@ bool PixelNear(uint32_t ulExpected, uint32_t ulActual, int nTolerance = 2);
 std::string PixelText(uint32_t ulPixel);
 
 // Names of the files of a folder (not of its subfolders), sorted.
-std::vector<std::wstring> FilesIn(const std::wstring& wstrFolder);
+using support::FilesIn;
 // The file's last-write time; 0 when it has none.
 unsigned long long FileWriteTime(const std::wstring& wstrPath);
 

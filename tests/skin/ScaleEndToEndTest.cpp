@@ -79,9 +79,9 @@ ChildResult RunChild(const ChildSetting& setting)
     const std::wstring wstrResult = folder.Path() + L"result.txt";
     ChildResult result;
     TraceCapture trace(3);
-    long nExitCode = RunChildInSetting(
-        setting, L"\"" + TestExeDirectory() + L"skin_scale_child.exe\" \"" + wstrResult + L"\"",
-        AudioSkinFolder());
+    long nExitCode =
+        RunChildInSetting(setting, L"\"" + support::ExeFolder() + L"skin_scale_child.exe\" \"" + wstrResult + L"\"",
+                          AudioSkinFolder());
     result = ParseResult(ReadTextFile(wstrResult));
     result.dwExitCode = static_cast<DWORD>(nExitCode);
     result.trace = trace.Lines();
@@ -118,7 +118,7 @@ void ExpectScaledRects(const ChildResult& unscaled, const ChildResult& scaled, d
 
 std::wstring CacheFolder()
 {
-    return TestExeDirectory() + L"image\\";
+    return support::ExeFolder() + L"image\\";
 }
 
 // The audio skin's image slots the child reports, with their pictures.

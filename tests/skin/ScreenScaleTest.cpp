@@ -51,7 +51,7 @@ protected:
         ASSERT_TRUE(WriteTextFile(m_wstrOemFile, std::string("[conf]\r\nconf_ui_zoom_scheme=") + pszValue + "\r\n"));
     }
 
-    const std::wstring m_wstrOemFile = TestExeDirectory() + L"oemc.ini";
+    const std::wstring m_wstrOemFile = support::ExeFolder() + L"oemc.ini";
 };
 
 TEST_F(ScreenFactor, ZoomScheme1TakesTheDpiAndAnyOtherValueTheResolution)

@@ -3,46 +3,22 @@
 #include <windows.h>
 
 OwnerWindow::OwnerWindow(int nWidth, int nHeight)
+    : support::OwnerWindow(support::WindowShape(nWidth, nHeight),
+                           [this](UINT uMsg, WPARAM wParam, LPARAM lParam) { return Record(uMsg, wParam, lParam); })
 {
-    static const wchar_t CLASS_NAME[] = L"AmblexSkinTestOwner";
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = Proc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = CLASS_NAME;
-    RegisterClassW(&wc);
-    m_hWnd = CreateWindowExW(0, CLASS_NAME, L"owner", WS_POPUP, 10, 20, nWidth, nHeight, nullptr, nullptr,
-                             GetModuleHandleW(nullptr), this);
 }
 
-OwnerWindow::~OwnerWindow()
+bool OwnerWindow::Record(UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    if (IsWindow(m_hWnd))
-        DestroyWindow(m_hWnd);
-}
-
-SIZE OwnerWindow::Size() const
-{
-    RECT rc = {};
-    GetWindowRect(m_hWnd, &rc);
-    return SIZE{rc.right - rc.left, rc.bottom - rc.top};
-}
-
-LRESULT CALLBACK OwnerWindow::Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
-{
-    if (uMsg == WM_NCCREATE)
-        SetWindowLongPtrW(hWnd, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
-    OwnerWindow* pSelf = reinterpret_cast<OwnerWindow*>(GetWindowLongPtrW(hWnd, GWLP_USERDATA));
-    bool bNotification = uMsg == WM_DUI_BUTTONUP || uMsg == WM_DUI_CBN_SELCHANGE ||
-                         uMsg == WM_DUI_SLIDER_LBUTTONUP || uMsg == WM_DUI_HOTKEY;
-    if (pSelf != nullptr && bNotification) {
-        unsigned long ulKey = 0;
-        if (uMsg == WM_DUI_HOTKEY && wParam != 0)
-            ulKey = reinterpret_cast<const DUINotify*>(wParam)->ulVirtualKey;
-        pSelf->notifications.push_back(Notification{uMsg, wParam, lParam, ulKey});
-        return 0;
-    }
-    return DefWindowProcW(hWnd, uMsg, wParam, lParam);
+    const bool bNotification = uMsg == WM_DUI_BUTTONUP || uMsg == WM_DUI_CBN_SELCHANGE ||
+        uMsg == WM_DUI_SLIDER_LBUTTONUP || uMsg == WM_DUI_HOTKEY;
+    if (!bNotification)
+        return false;
+    unsigned long ulKey = 0;
+    if (uMsg == WM_DUI_HOTKEY && wParam != 0)
+        ulKey = reinterpret_cast<const DUINotify*>(wParam)->ulVirtualKey;
+    notifications.push_back(Notification{uMsg, wParam, lParam, ulKey});
+    return true;
 }
 
 std::vector<ZorviSimCall> LoggedCalls()

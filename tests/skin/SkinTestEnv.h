@@ -3,6 +3,7 @@
 // and the stand-in's call log.
 #pragma once
 #include "DuiInterface.h"
+#include "SupportWindow.h"
 #include "TestSupport.h"
 #include "zorvi_sim.h"
 
@@ -21,17 +22,13 @@ struct Notification {
 };
 
 // A top-level window without frame that records the skin's notifications.
-class OwnerWindow {
+class OwnerWindow : public support::OwnerWindow {
 public:
     explicit OwnerWindow(int nWidth = 320, int nHeight = 200);
-    ~OwnerWindow();
-    HWND Handle() const { return m_hWnd; }
-    SIZE Size() const;
     std::vector<Notification> notifications;
 
 private:
-    static LRESULT CALLBACK Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
-    HWND m_hWnd;
+    bool Record(UINT uMsg, WPARAM wParam, LPARAM lParam);
 };
 
 // The calls logged since the last reset.

@@ -7,7 +7,7 @@
 
 std::wstring ShippedThemes()
 {
-    return TestExeDirectory() + L"skin\\Themes\\";
+    return support::ExeFolder() + L"skin\\Themes\\";
 }
 
 std::wstring TakeText(BSTR bstr, bool* pbNull)
@@ -20,38 +20,21 @@ std::wstring TakeText(BSTR bstr, bool* pbNull)
 }
 
 OwnerWindow::OwnerWindow(int nWidth, int nHeight)
+    : support::OwnerWindow(support::WindowShape(nWidth, nHeight),
+                           [this](UINT uMsg, WPARAM wParam, LPARAM lParam) { return Record(uMsg, wParam, lParam); })
 {
-    static const wchar_t kClass[] = L"SkinStubOwner";
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = Proc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = kClass;
-    RegisterClassW(&wc);
-    m_hWnd = CreateWindowExW(0, kClass, L"owner", WS_POPUP, 0, 0, nWidth, nHeight, nullptr, nullptr,
-                             GetModuleHandleW(nullptr), this);
 }
 
-OwnerWindow::~OwnerWindow()
+bool OwnerWindow::Record(UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    if (IsWindow(m_hWnd))
-        DestroyWindow(m_hWnd);
-}
-
-LRESULT CALLBACK OwnerWindow::Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
-{
-    if (uMsg == WM_NCCREATE)
-        SetWindowLongPtrW(hWnd, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
-    OwnerWindow* pSelf = reinterpret_cast<OwnerWindow*>(GetWindowLongPtrW(hWnd, GWLP_USERDATA));
-    bool bNotification = uMsg == 0x0404 || uMsg == 0x0B01 || uMsg == 0x14E0 || uMsg == 0x0777;
-    if (pSelf != nullptr && bNotification) {
-        DWORD dwKey = uMsg == 0x0777 && wParam ? reinterpret_cast<const NotifyRecord*>(wParam)->dwKey : 0;
-        pSelf->received.push_back(Received{uMsg, wParam, lParam, dwKey, GetCurrentThreadId()});
-        if (pSelf->onNotify)
-            pSelf->onNotify(uMsg, wParam, lParam);
-        return 0;
-    }
-    return DefWindowProcW(hWnd, uMsg, wParam, lParam);
+    const bool bNotification = uMsg == 0x0404 || uMsg == 0x0B01 || uMsg == 0x14E0 || uMsg == 0x0777;
+    if (!bNotification)
+        return false;
+    DWORD dwKey = uMsg == 0x0777 && wParam ? reinterpret_cast<const NotifyRecord*>(wParam)->dwKey : 0;
+    received.push_back(Received{uMsg, wParam, lParam, dwKey, GetCurrentThreadId()});
+    if (onNotify)
+        onNotify(uMsg, wParam, lParam);
+    return true;
 }
 
 void* CreateForm(void* pRes, const std::wstring& wstrLayout, HWND hOwner)

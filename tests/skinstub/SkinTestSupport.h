@@ -1,6 +1,7 @@
 // Owner windows and a layout built on one, for the stand-in's tests.
 #pragma once
 #include "SkinCaller.h"
+#include "SupportWindow.h"
 #include "TestSupport.h"
 #include "zorvi_sim.h"
 
@@ -25,17 +26,14 @@ struct Received {
 
 // A top-level window that keeps every notification it receives; the hook
 // runs while a notification is handled.
-class OwnerWindow {
+class OwnerWindow : public support::OwnerWindow {
 public:
     explicit OwnerWindow(int nWidth = 480, int nHeight = 300);
-    ~OwnerWindow();
-    HWND Handle() const { return m_hWnd; }
     std::vector<Received> received;
     std::function<void(UINT, WPARAM, LPARAM)> onNotify;
 
 private:
-    static LRESULT CALLBACK Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
-    HWND m_hWnd;
+    bool Record(UINT uMsg, WPARAM wParam, LPARAM lParam);
 };
 
 // A layout of a resource built on a fresh owner window.

@@ -23,80 +23,6 @@ std::wstring TempDirectory()
 
 } // namespace
 
-std::string ToUtf8(const std::wstring& wstr)
-{
-    if (wstr.empty())
-        return std::string();
-    int n = WideCharToMultiByte(CP_UTF8, 0, wstr.data(), static_cast<int>(wstr.size()), nullptr, 0, nullptr, nullptr);
-    std::string str(n, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wstr.data(), static_cast<int>(wstr.size()), &str[0], n, nullptr, nullptr);
-    return str;
-}
-
-std::wstring FromUtf8(const std::string& str)
-{
-    if (str.empty())
-        return std::wstring();
-    int n = MultiByteToWideChar(CP_UTF8, 0, str.data(), static_cast<int>(str.size()), nullptr, 0);
-    std::wstring wstr(n, L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, str.data(), static_cast<int>(str.size()), &wstr[0], n);
-    return wstr;
-}
-
-bool WriteTextFile(const std::wstring& wstrPath, const std::string& strUtf8)
-{
-    HANDLE h = CreateFileW(wstrPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD dwWritten = 0;
-    BOOL bOk = WriteFile(h, strUtf8.data(), static_cast<DWORD>(strUtf8.size()), &dwWritten, nullptr);
-    CloseHandle(h);
-    return bOk && dwWritten == strUtf8.size();
-}
-
-std::string ReadTextFile(const std::wstring& wstrPath)
-{
-    HANDLE h = CreateFileW(wstrPath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return std::string();
-    std::string str;
-    char buf[4096];
-    DWORD dwRead = 0;
-    while (ReadFile(h, buf, sizeof(buf), &dwRead, nullptr) && dwRead > 0)
-        str.append(buf, dwRead);
-    CloseHandle(h);
-    return str;
-}
-
-bool FileExists(const std::wstring& wstrPath)
-{
-    return GetFileAttributesW(wstrPath.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-void RemoveTree(const std::wstring& wstrPath)
-{
-    std::wstring wstrDir = wstrPath;
-    if (!wstrDir.empty() && wstrDir.back() == L'\\')
-        wstrDir.pop_back();
-    WIN32_FIND_DATAW fd;
-    HANDLE hFind = FindFirstFileW((wstrDir + L"\\*").c_str(), &fd);
-    if (hFind != INVALID_HANDLE_VALUE) {
-        do {
-            std::wstring wstrName = fd.cFileName;
-            if (wstrName == L"." || wstrName == L"..")
-                continue;
-            std::wstring wstrChild = wstrDir + L"\\" + wstrName;
-            if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(wstrChild);
-            else
-                DeleteFileW(wstrChild.c_str());
-        } while (FindNextFileW(hFind, &fd));
-        FindClose(hFind);
-    }
-    RemoveDirectoryW(wstrDir.c_str());
-}
-
 TraceCapture::TraceCapture(int nTraceLevel, int nFileLine)
 {
     m_wstrPath = TempDirectory() + UniqueName(L"amblex_trace_") + L".log";
@@ -158,6 +84,14 @@ int TraceCapture::SingleLineLevel(const std::string& strMessage) const
     return found.size() == 1 ? found[0].nLevel : -1;
 }
 
+std::vector<std::string> TraceCapture::Messages() const
+{
+    std::vector<std::string> vecMessages;
+    for (const TraceLine& line : Lines())
+        vecMessages.push_back(line.strText.substr(line.strText.find(")... ") + 5));
+    return vecMessages;
+}
+
 void TraceCapture::Clear()
 {
     DeleteFileW(m_wstrPath.c_str());
@@ -168,17 +102,9 @@ std::string TraceCapture::Dump() const
     return ReadTextFile(m_wstrPath);
 }
 
-std::wstring TestExeDirectory()
-{
-    wchar_t wszPath[MAX_PATH] = {0};
-    GetModuleFileNameW(nullptr, wszPath, MAX_PATH);
-    std::wstring wstrPath = wszPath;
-    return wstrPath.substr(0, wstrPath.rfind(L'\\') + 1);
-}
-
 std::wstring AudioSkinFolder()
 {
-    return TestExeDirectory() + L"skin\\";
+    return support::ExeFolder() + L"skin\\";
 }
 
 bool RunsAsTestCopy(const char* pszTest)
@@ -212,16 +138,6 @@ TempFolder::~TempFolder()
     RemoveTree(m_wstrPath);
 }
 
-bool WriteUtf16File(const std::wstring& wstrPath, const std::wstring& wstrText)
-{
-    std::string strBytes("\xFF\xFE", 2);
-    for (wchar_t wch : wstrText) {
-        strBytes.push_back(static_cast<char>(wch & 0xFF));
-        strBytes.push_back(static_cast<char>((wch >> 8) & 0xFF));
-    }
-    return WriteTextFile(wstrPath, strBytes);
-}
-
 std::wstring IniText(const IniSections& sections)
 {
     std::wstring wstrText;
@@ -233,7 +149,7 @@ std::wstring IniText(const IniSections& sections)
     return wstrText;
 }
 
-ScopedOemFile::ScopedOemFile() : m_wstrPath(TestExeDirectory() + L"oemc.ini")
+ScopedOemFile::ScopedOemFile() : m_wstrPath(support::ExeFolder() + L"oemc.ini")
 {
     DeleteFileW(m_wstrPath.c_str());
 }
@@ -276,7 +192,7 @@ void ScopedOemFile::Rewrite()
     WriteUtf16File(m_wstrPath, IniText(sections));
 }
 
-ScopedDefaultConfig::ScopedDefaultConfig(const IniSections& sections) : m_wstrPath(TestExeDirectory() + L"config.ini")
+ScopedDefaultConfig::ScopedDefaultConfig(const IniSections& sections) : m_wstrPath(support::ExeFolder() + L"config.ini")
 {
     SetFileAttributesW(m_wstrPath.c_str(), FILE_ATTRIBUTE_NORMAL);
     WriteUtf16File(m_wstrPath, IniText(sections));

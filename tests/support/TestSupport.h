@@ -1,6 +1,9 @@
 // Helpers shared by the test programs: trace capture, test folders and the
 // client's ini files (OEM file, configuration file, language files).
 #pragma once
+#include "SupportFiles.h"
+#include "SupportText.h"
+
 #include <map>
 #include <string>
 #include <utility>
@@ -27,15 +30,15 @@ public:
     // The level of the one line that ends with the message; -1 when no line
     // or several lines do.
     int SingleLineLevel(const std::string& strMessage) const;
+    // The messages of the lines (the parts after their prefixes), in the
+    // order written.
+    std::vector<std::string> Messages() const;
     void Clear();
     std::string Dump() const;
 
 private:
     std::wstring m_wstrPath;
 };
-
-// Folder of the running test program, with a trailing backslash.
-std::wstring TestExeDirectory();
 
 // The component opens its skin (".\Themes\ConfAudioUI.dui" and ".skn")
 // relative to the current folder at the moment Amblex.dll loads, or, for a
@@ -76,14 +79,14 @@ private:
     std::wstring m_wstrPath;
 };
 
-// Whole-file helpers.
-bool WriteTextFile(const std::wstring& wstrPath, const std::string& strUtf8);
-std::string ReadTextFile(const std::wstring& wstrPath);
-bool FileExists(const std::wstring& wstrPath);
-void RemoveTree(const std::wstring& wstrPath);
-std::string ToUtf8(const std::wstring& wstr);
-std::wstring FromUtf8(const std::string& str);
-bool WriteUtf16File(const std::wstring& wstrPath, const std::wstring& wstrText); // UTF-16LE with byte-order mark
+// Whole files and text conversions, as the tests use them.
+using support::FileExists;
+using support::FromUtf8;
+using support::ReadTextFile;
+using support::RemoveTree;
+using support::ToUtf8;
+using support::WriteTextFile;
+using support::WriteUtf16File;
 
 // ---- the client's ini files ----
 

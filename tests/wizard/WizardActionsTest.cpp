@@ -12,7 +12,7 @@ const std::string PLAY_PREFIX = "vako_conf_audio_play_file(0,\"";
 
 std::string PlayCall()
 {
-    return PLAY_PREFIX + ToUtf8(TestExeDirectory()) + "test.wav\",1,-1,1)";
+    return PLAY_PREFIX + ToUtf8(support::ExeFolder()) + "test.wav\",1,-1,1)";
 }
 
 } // namespace

@@ -139,7 +139,7 @@ protected:
             SendMessageW(hDialog, WM_CLOSE, 0, 0);
             break;
         case Closing::ConsoleClose:
-            H().Send(6056);
+            H().Send(confhost::CONFMGR_CMD_ID_BEFORE_CONSOLE_CLOSE);
             break;
         }
     }
@@ -182,14 +182,14 @@ void WizardClosing::RunInConference(const ClosingCase& c)
     EXPECT_FALSE(H().Ctrl().m_bAudioWizShown);
 
     // The microphone's opening is answered: both devices are open again.
-    H().Fire(CONF_A, 2712, 0);
+    H().Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0);
     EXPECT_EQ(LOCAL_DEVICE_OPENED, H().Ctrl().micCurrentStatus);
     EXPECT_EQ(LOCAL_DEVICE_OPENED, H().Ctrl().speakerCurrentStatus);
     // The host's next volume for the microphone is not taken for the one it
     // had: the wizard's last volume is the controller's.
     const int nHostVolume = c.bApplies ? 80 : 35;
     H().ClearLogs();
-    H().Send(11005, nHostVolume, 0);
+    H().Send(confhost::AUDIO_CMD_ID_SET_VOLUME, nHostVolume, 0);
     EXPECT_EQ(std::vector<std::string>{"vako_conf_audio_set_system_mic_volume(5," + std::to_string(nHostVolume) + ")"},
               H().SdkCallsOf("vako_conf_audio_set_system_mic_volume"));
 
@@ -208,7 +208,7 @@ void WizardClosing::RunInBox(const ClosingCase& c)
     SetWizardDevices({"Mic A", "Mic B"}, {"Speaker A", "Speaker B"});
     vako_sim_set_volume(0, 60);
     vako_sim_set_volume(1, 70);
-    ControllerHarness::WriteConfig(L"[Audio]\r\nMic_Device=Mic A\r\nSpeaker_Device=Speaker A\r\n");
+    ControllerHarness::WriteConfig(ControllerHarness::CONFERENCE_DEVICES_CONFIG);
     confhost::InBoxWizardRun run(SetAudioWizardInBox, 2052, m_pParent->Handle());
     HWND hDialog = nullptr;
     ASSERT_TRUE(PumpUntil([&] { return (hDialog = ShownWizardDialog()) != nullptr; }));

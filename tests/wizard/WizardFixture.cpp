@@ -145,20 +145,19 @@ void WizardTest::StartConference(bool bDevicesNamed, const std::wstring& wstrMor
     SetWizardDevices({"Mic A", "Mic B"}, {"Speaker A", "Speaker B"});
     vako_sim_set_volume(0, 60);
     vako_sim_set_volume(1, 70);
-    ControllerHarness::WriteConfig(
-        (bDevicesNamed ? L"[Audio]\r\nMic_Device=Mic A\r\nSpeaker_Device=Speaker A\r\n" : L"[Audio]\r\n") +
-        wstrMoreConfig);
+    ControllerHarness::WriteConfig((bDevicesNamed ? ControllerHarness::CONFERENCE_DEVICES_CONFIG : L"[Audio]\r\n") +
+                                   wstrMoreConfig);
     H().Native().m_nUserID = HARNESS_USER_ID;
-    H().Send(6051, CONF_A);
-    H().Fire(CONF_A, 2708, 4);
-    H().Send(1031, reinterpret_cast<WPARAM>(MIX1_READY));
+    H().Send(confhost::CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF_A);
+    H().Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_MAX_OPEN_DEVICE, 4);
+    H().Ready(confhost::ReadyText());
     if (bDevicesNamed)
-        H().Fire(CONF_A, 2712, 0);
+        H().Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0);
     H().ClearLogs();
 }
 
 CAudioWiz* WizardTest::OpenWizard()
 {
-    H().Send(11012);
+    H().Send(confhost::AUDIO_CMD_ID_IS_SET_AUDIO);
     return Wizard();
 }

@@ -62,17 +62,18 @@ protected:
     void StartConference(bool bDevicesNamed = true, const std::wstring& wstrMoreConfig = std::wstring());
     // A new controller in place of the harness's.
     void RestartHarness();
-    // Host command 11012; the wizard opened by it, or null.
+    // The host's command that opens the wizard; the wizard opened by it, or
+    // null.
     CAudioWiz* OpenWizard();
     CAudioWiz* Wizard() { return m_pHarness->Ctrl().m_pAudioWiz; }
     HWND WizardWindow() { return Wizard() ? Wizard()->GetWindowHandle() : nullptr; }
     bool WizardShown() { return WizardWindow() != nullptr && IsWindowVisible(WizardWindow()); }
     // Runs the thread's messages for the time given.
-    static void Pump(DWORD dwMs) { confhost::PumpMessagesFor(dwMs); }
+    static void Pump(DWORD dwMs) { support::PumpMessagesFor(dwMs); }
     // Runs them until the condition holds; false after dwMs.
     static bool PumpUntil(const std::function<bool()>& bDone, DWORD dwMs = 3000)
     {
-        return confhost::PumpMessagesUntil(bDone, dwMs);
+        return support::PumpMessagesUntil(bDone, dwMs);
     }
 
     ControllerHarness& H() { return *m_pHarness; }

@@ -38,7 +38,7 @@ POINT Centre(const RECT& rc)
 // Chinese (2052) without controls, caption, system menu or visibility.
 TEST(WizardDialog, TemplateIsABarePopupInTheDll)
 {
-    HMODULE hDll = LoadLibraryExW((TestExeDirectory() + L"Amblex.dll").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    HMODULE hDll = LoadLibraryExW((support::ExeFolder() + L"Amblex.dll").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(nullptr, hDll);
     HRSRC hRes = FindResourceExW(hDll, RT_DIALOG, MAKEINTRESOURCEW(100),
                                  MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED));

@@ -1,10 +1,11 @@
 // The wizard of the controller that Amblex.dll creates, across threads: it
 // lives on the controller's home thread (the host's, which made the view)
 // whatever thread asked for it; the SDK's thread only posts the request,
-// which is checked again when it runs; console close, 6113 and deletions
-// from other threads never wait for ever on the home thread.
+// which is checked again when it runs; console close, the command that
+// shows or hides the wizard, and deletions from other threads never wait for
+// ever on the home thread.
 #include "HostWindow.h"
-#include "HostedComponent.h"
+#include "LoadedHarness.h"
 #include "TestSupport.h"
 #include "vako_sim.h"
 #include "zorvi_sim.h"
@@ -18,12 +19,12 @@
 
 namespace {
 
-const unsigned int PHONE_ID = 0x200000;
+using namespace confhost;
+
 const uint32_t CONF = 5;
-const char* const MIX1_READY = "1,1,4,0,20,16,8,0,0";
 // Mixing method 2: the devices are initialised after the first successful
 // codec negotiation, on the SDK's thread.
-const char* const MIX2_READY = "2,1,4,0,20,16,8,0,0";
+const ReadyText MIX2_READY = ReadyText().MixMethod(2);
 const DWORD HOME_WAIT_MS = 3000;
 
 BOOL CALLBACK CollectDialog(HWND hWnd, LPARAM lParam)
@@ -74,20 +75,16 @@ protected:
     {
         vako_sim_reset();
         zorvi_sim_reset();
-        const char* const pszMics[] = {"Mic A"};
-        const char* const pszSpeakers[] = {"Speaker A"};
-        const uint32_t micIds[] = {21};
-        const uint32_t speakerIds[] = {31};
-        vako_sim_set_devices(0, 1, pszMics, micIds);
-        vako_sim_set_devices(1, 1, pszSpeakers, speakerIds);
+        SetSimDevices(0, {"Mic A"}, 21);
+        SetSimDevices(1, {"Speaker A"}, 31);
         ASSERT_TRUE(WriteUtf16File(m_Config.Path(), L"[Audio]\r\n"));
         const std::vector<HWND> before = HomeWindows();
         {
             ScopedCurrentFolder skin(AudioSkinFolder());
-            m_pComponent.reset(new confhost::HostedComponent(m_Language.LanguagePath(), m_Parent.Handle()));
+            m_pComponent.reset(new LoadedHarness(m_Language.LanguagePath(), m_Parent.Handle()));
         }
-        ASSERT_TRUE(m_pComponent->Ready());
-        m_pComponent->Attendee().m_Mgr.m_Native.m_nUserID = 7;
+        ASSERT_TRUE(m_pComponent->Exists());
+        m_pComponent->Native().m_nUserID = HARNESS_USER_ID;
         m_hHome = nullptr;
         for (HWND hWnd : HomeWindows()) {
             if (std::find(before.begin(), before.end(), hWnd) == before.end())
@@ -98,7 +95,7 @@ protected:
     void TearDown() override
     {
         Delete();
-        confhost::PumpMessagesFor(100);
+        support::PumpMessagesFor(100);
         vako_sim_reset();
     }
 
@@ -106,17 +103,17 @@ public:
     void Send(unsigned int nCmdID, WPARAM wParam = 0, LPARAM lParam = 0) { m_pComponent->Send(nCmdID, wParam, lParam); }
     // A first conference: no device was ever chosen, the audio starts with
     // the given ready text.
-    void Join(const char* pszReadyText)
+    void Join(const std::string& strReadyText)
     {
-        Send(6051, CONF);
-        vako_sim_fire_event(CONF, 2708, 4, 0, nullptr, 0);
-        Send(1031, reinterpret_cast<WPARAM>(pszReadyText));
+        Send(CONFMGR_CMD_ID_NOTICE_CONF_HANDLE, CONF);
+        m_pComponent->Fire(CONF, COMPT_MSG_AUDIO_ON_AUDIO_MAX_OPEN_DEVICE, 4);
+        m_pComponent->Ready(strReadyText);
     }
     // The first-time wizard, opened on the home thread when the host starts
     // the conference's audio.
     HWND OpenWizard()
     {
-        Join(MIX1_READY);
+        Join(ReadyText());
         std::vector<HWND> dialogs = Dialogs();
         return dialogs.size() == 1 ? dialogs[0] : nullptr;
     }
@@ -132,7 +129,7 @@ public:
             bDone = true;
         });
         if (bPumpMeanwhile)
-            confhost::PumpMessagesUntil([&] { return bDone.load(); }, 3 * HOME_WAIT_MS);
+            support::PumpMessagesUntil([&] { return bDone.load(); }, 3 * HOME_WAIT_MS);
         host.join();
         return GetTickCount() - dwStart;
     }
@@ -141,8 +138,8 @@ protected:
     // No device named: the set-up is pending.
     ScopedDefaultConfig m_Config;
     ScopedLanguageFolder m_Language{{{L"strOK", L"OK"}}};
-    confhost::HostParentWindow m_Parent;
-    std::unique_ptr<confhost::HostedComponent> m_pComponent;
+    HostParentWindow m_Parent;
+    std::unique_ptr<LoadedHarness> m_pComponent;
     // The controller's message window.
     HWND m_hHome = nullptr;
 };
@@ -159,19 +156,19 @@ TEST_F(WizardThreads, FirstTimeWizardAfterANegotiationOpensOnTheHomeThread)
     ASSERT_TRUE(Dialogs().empty());
     TraceCapture trace;
     const DWORD dwStart = GetTickCount();
-    ASSERT_EQ(0, vako_sim_fire_event_on_thread(CONF, 2706, 0, 0, nullptr, 0));
+    ASSERT_EQ(0, vako_sim_fire_event_on_thread(CONF, COMPT_MSG_AUDIO_ON_AUDIO_NEGOTIATE_CODEC, 0, 0, nullptr, 0));
     EXPECT_LT(GetTickCount() - dwStart, 1000u);
     EXPECT_TRUE(Dialogs().empty());
     EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::SetAudioWizard ==> the home thread is asked to open the wizard").size())
         << trace.Dump();
 
-    ASSERT_TRUE(confhost::PumpMessagesUntil([] { return Dialogs().size() == 1; }, HOME_WAIT_MS));
+    ASSERT_TRUE(support::PumpMessagesUntil([] { return Dialogs().size() == 1; }, HOME_WAIT_MS));
     HWND hWizard = Dialogs()[0];
     EXPECT_TRUE(IsWindowVisible(hWizard));
     EXPECT_EQ(m_Parent.Handle(), GetParent(hWizard));
     bool bAllOnHome = false;
     const int nBefore = LevelQueries(GetCurrentThreadId(), &bAllOnHome);
-    confhost::PumpMessagesFor(700);
+    support::PumpMessagesFor(700);
     const int nPumped = LevelQueries(GetCurrentThreadId(), &bAllOnHome);
     EXPECT_GE(nPumped - nBefore, 6);
     EXPECT_TRUE(bAllOnHome);
@@ -179,7 +176,7 @@ TEST_F(WizardThreads, FirstTimeWizardAfterANegotiationOpensOnTheHomeThread)
     Sleep(500);
     EXPECT_EQ(nPumped, LevelQueries(GetCurrentThreadId(), &bAllOnHome));
 
-    const DWORD dwClose = OnHostThread([this] { Send(6056); }, true);
+    const DWORD dwClose = OnHostThread([this] { Send(CONFMGR_CMD_ID_BEFORE_CONSOLE_CLOSE); }, true);
     EXPECT_LT(dwClose, HOME_WAIT_MS);
     EXPECT_FALSE(IsWindow(hWizard));
     EXPECT_FALSE(trace.Contains("did not answer the close request"));
@@ -198,22 +195,22 @@ TEST_F(WizardThreads, PostedRequestIsCheckedWhenItRuns)
         size_t nDialogs;
         const char* pszLine;
     } cases[] = {
-        {"audio stopped meanwhile", [](WizardThreads& t) { t.Send(11014); }, 0,
+        {"audio stopped meanwhile", [](WizardThreads& t) { t.Send(AUDIO_CMD_ID_STOP_AUDIO); }, 0,
          "CAudioCtrl::OpenRequestedWizard ==> conference audio is not started any more"},
         {"controller deleted meanwhile", [](WizardThreads& t) { t.OnHostThread([&t] { t.Delete(); }, false); }, 0,
          "CAudioCtrl::HomeWindowProc ==> the controller that asked for the wizard is gone"},
-        {"a wizard opened meanwhile", [](WizardThreads& t) { t.Send(11012); }, 1, nullptr},
+        {"a wizard opened meanwhile", [](WizardThreads& t) { t.Send(AUDIO_CMD_ID_IS_SET_AUDIO); }, 1, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
         TearDown();
         SetUp();
         Join(MIX2_READY);
-        ASSERT_EQ(0, vako_sim_fire_event_on_thread(CONF, 2706, 0, 0, nullptr, 0));
+        ASSERT_EQ(0, vako_sim_fire_event_on_thread(CONF, COMPT_MSG_AUDIO_ON_AUDIO_NEGOTIATE_CODEC, 0, 0, nullptr, 0));
         c.meanwhile(*this);
         std::vector<HWND> before = Dialogs();
         TraceCapture trace;
-        confhost::PumpMessagesFor(300);
+        support::PumpMessagesFor(300);
         EXPECT_EQ(c.nDialogs, Dialogs().size());
         EXPECT_EQ(before, Dialogs());
         if (c.pszLine != nullptr) {
@@ -230,7 +227,7 @@ TEST_F(WizardThreads, ConsoleCloseFromAnotherThreadIsBounded)
     HWND hWizard = OpenWizard();
     ASSERT_NE(nullptr, hWizard);
     TraceCapture trace;
-    const DWORD dwClose = OnHostThread([this] { Send(6056); }, false);
+    const DWORD dwClose = OnHostThread([this] { Send(CONFMGR_CMD_ID_BEFORE_CONSOLE_CLOSE); }, false);
     EXPECT_GE(dwClose, HOME_WAIT_MS - 100);
     EXPECT_LT(dwClose, 2 * HOME_WAIT_MS);
     ASSERT_EQ(1u, trace.Find("CAudioCtrl::OnBeforeConsoleClose ==> the wizard did not answer the close request within "
@@ -238,32 +235,32 @@ TEST_F(WizardThreads, ConsoleCloseFromAnotherThreadIsBounded)
                       .size())
         << trace.Dump();
     EXPECT_EQ(0, trace.Find("did not answer the close request")[0].nLevel);
-    confhost::PumpMessagesFor(200);
+    support::PumpMessagesFor(200);
 }
 
-// 6113 shows or hides the wizard in use; from another thread without
+// The host's command shows or hides the wizard in use; from another thread without
 // waiting for the home thread, which carries it out when it runs.
 TEST_F(WizardThreads, ShowCommandFollowsTheWizardInUse)
 {
     HWND hWizard = OpenWizard();
     ASSERT_NE(nullptr, hWizard);
-    Send(6113, 0);
+    Send(CONFMGR_CMD_ID_SHOW_AUDIO_WIZARD, 0);
     EXPECT_FALSE(IsWindowVisible(hWizard));
-    Send(6113, 7);
+    Send(CONFMGR_CMD_ID_SHOW_AUDIO_WIZARD, 7);
     EXPECT_TRUE(IsWindowVisible(hWizard));
 
-    const DWORD dwHide = OnHostThread([this] { Send(6113, 0); }, false);
+    const DWORD dwHide = OnHostThread([this] { Send(CONFMGR_CMD_ID_SHOW_AUDIO_WIZARD, 0); }, false);
     EXPECT_LT(dwHide, 1000u);
-    EXPECT_TRUE(confhost::PumpMessagesUntil([&] { return !IsWindowVisible(hWizard); }, HOME_WAIT_MS));
-    OnHostThread([this] { Send(6113, 1); }, false);
-    EXPECT_TRUE(confhost::PumpMessagesUntil([&] { return IsWindowVisible(hWizard) != FALSE; }, HOME_WAIT_MS));
+    EXPECT_TRUE(support::PumpMessagesUntil([&] { return !IsWindowVisible(hWizard); }, HOME_WAIT_MS));
+    OnHostThread([this] { Send(CONFMGR_CMD_ID_SHOW_AUDIO_WIZARD, 1); }, false);
+    EXPECT_TRUE(support::PumpMessagesUntil([&] { return IsWindowVisible(hWizard) != FALSE; }, HOME_WAIT_MS));
 
     // Closed: no wizard in use, nothing to show.
     ASSERT_EQ(0, zorvi_sim_user_click("btnEnter"));
     EXPECT_FALSE(IsWindowVisible(hWizard));
-    Send(6113, 1);
-    OnHostThread([this] { Send(6113, 1); }, true);
-    confhost::PumpMessagesFor(100);
+    Send(CONFMGR_CMD_ID_SHOW_AUDIO_WIZARD, 1);
+    OnHostThread([this] { Send(CONFMGR_CMD_ID_SHOW_AUDIO_WIZARD, 1); }, true);
+    support::PumpMessagesFor(100);
     EXPECT_FALSE(IsWindowVisible(hWizard));
 }
 
@@ -279,14 +276,15 @@ TEST_F(WizardThreads, DeletionOffTheHomeThreadWhileTheWizardIsOpen)
         ASSERT_NE(nullptr, OpenWizard());
         TraceCapture trace;
         if (bFromSdkThread) {
-            m_pComponent->Mgr().SetAnswer(PHONE_ID, 11017, [this](const confhost::HostCommand&) {
-                Delete();
-                return 0;
-            });
-            int nTicket = vako_sim_post_event(CONF, 2711, 0, 0, nullptr, 0);
+            m_pComponent->m_ComMgr.SetAnswer(CONF_COM_IID_PHONE, AUDIO_CMD_ID_MGWVA_NEGOTIATE_RESULT,
+                                             [this](const HostCommand&) {
+                                                 Delete();
+                                                 return 0;
+                                             });
+            int nTicket = vako_sim_post_event(CONF, COMPT_MSG_AUDIO_ON_AUDIO_MGWVA_NEGOTIATE_CODEC, 0, 0, nullptr, 0);
             ASSERT_GT(nTicket, 0);
             EXPECT_TRUE(
-                confhost::PumpMessagesUntil([nTicket] { return vako_sim_wait_event(nTicket, 0) == 0; }, HOME_WAIT_MS));
+                support::PumpMessagesUntil([nTicket] { return vako_sim_wait_event(nTicket, 0) == 0; }, HOME_WAIT_MS));
             EXPECT_EQ(1, trace.SingleLineLevel("CAudioCtrl::~CAudioCtrl() ==> deleted inside an SDK event, "
                                                "vako_conf_sdk.dll stays loaded"))
                 << trace.Dump();
@@ -318,14 +316,14 @@ TEST_F(WizardThreads, DeletionOffTheHomeThreadNeverWaitsForEver)
     EXPECT_EQ(1, trace.SingleLineLevel("CAudioCtrl::~CAudioCtrl() ==> the wizard was not deleted, vako_conf_sdk.dll "
                                        "stays loaded"))
         << trace.Dump();
-    confhost::PumpMessagesFor(300);
+    support::PumpMessagesFor(300);
 
     TearDown();
     SetUp();
     ASSERT_TRUE(IsWindow(m_hHome));
     EXPECT_LT(OnHostThread([this] { Delete(); }, false), 1000u);
     EXPECT_TRUE(IsWindow(m_hHome));
-    EXPECT_TRUE(confhost::PumpMessagesUntil([this] { return !IsWindow(m_hHome); }, HOME_WAIT_MS));
+    EXPECT_TRUE(support::PumpMessagesUntil([this] { return !IsWindow(m_hHome); }, HOME_WAIT_MS));
 }
 
 // Once a controller made its message window, the DLL stays loaded: a

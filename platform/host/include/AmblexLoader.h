@@ -33,8 +33,6 @@ private:
     HMODULE m_hModule = nullptr;
 };
 
-// The folder of the running program, with a trailing backslash.
-std::wstring HostExeDirectory();
 // The folder of the stand-alone wizard's language files for a language code
 // ("zh-CN"): "language\<code>\" below the program's folder, made when
 // missing; empty when it cannot be made. Its "Audio.elp" is the file the

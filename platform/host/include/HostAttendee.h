@@ -7,9 +7,6 @@
 
 namespace confhost {
 
-const unsigned int HOST_COM_IID_ATTENDEE = 0x20000;
-const unsigned int HOST_CMD_GET_ATTENDEE_MGR = 14013;
-
 class Attendee : public IAttendee {
 public:
     void Reserved1() override {}
@@ -60,7 +57,7 @@ public:
 
 class AttendeeComponent : public HostComponent {
 public:
-    // Command 14013 writes the manager's pointer into the data buffer unless
+    // ATTENDEE_CMD_ID_GET_ATTENDEE_MGR writes the manager's pointer into the data buffer unless
     // the component is set not to answer.
     int OnComCmd(unsigned int nSenderID, unsigned int nCmdID, WPARAM wParam, LPARAM lParam, void* pData,
                  unsigned int nDataLen) override;

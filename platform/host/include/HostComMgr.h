@@ -28,13 +28,15 @@ struct HostCommand {
     unsigned long nSeq = 0;      // 1 for the first command the manager saw, then counting
     unsigned long nStamp = 0;    // the stamp source's value when the command arrived
     unsigned long nThreadID = 0; // the thread that sent it
-    // Copied during the call: 6139 the setting's name; 18011 the tip's text;
-    // 7020 the text the host answered.
+    // Copied during the call: the setting's name of GET_CONFIG_VALUE, the
+    // tip's text of SHOW_TIPS, the text the host answered to
+    // GET_AUDIO_PARAM_TEXT.
     std::wstring wstrText;
-    // Copied before the command was answered: 6144 the 8-byte status record,
-    // 11017 and 11018 the 16-byte negotiation record, 6147 and 6267 the
-    // 4-byte value preset at wParam, 6139 the 4 bytes preset at the data
-    // pointer (when the length allows).
+    // Copied before the command was answered: the 8-byte status record of
+    // USER_AUDIO_STATUS, the 16-byte record of the two negotiation results,
+    // the 4-byte value preset at wParam of GET_PRE_VOICE_TYPE and
+    // GET_CONF_FLAGS, the 4 bytes preset at the data pointer of
+    // GET_CONFIG_VALUE (when the length allows).
     std::vector<unsigned char> vecRecord;
 
     // The record viewed as its type; zero when fewer bytes were copied.

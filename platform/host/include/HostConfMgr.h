@@ -12,18 +12,17 @@
 
 namespace confhost {
 
-const unsigned int HOST_COM_IID_CONFMGR = 0x10000;
-
 class ConfMgrComponent : public HostComponent {
 public:
-    // 6267: the conference flags written through wParam.
+    // GET_CONF_FLAGS: the conference flags written through wParam.
     void AnswerConfFlags(int nFlags);
-    // 6147: the pre-voice type written through wParam.
+    // GET_PRE_VOICE_TYPE: the pre-voice type written through wParam.
     void AnswerPreVoiceType(int nType);
-    // 6139: the value of a setting ("speak_interval", "VorloLVC") written
-    // into the 4-byte data buffer.
+    // GET_CONFIG_VALUE: the value of a setting ("speak_interval",
+    // "VorloLVC") written into the 4-byte data buffer.
     void AnswerConfigValue(const std::wstring& wstrName, int nValue);
-    // 7020: the text assigned to the wide string that lParam points to.
+    // GET_AUDIO_PARAM_TEXT: the text assigned to the wide string that lParam
+    // points to.
     void AnswerAudioParamText(const std::wstring& wstrText);
     // Forgets every value given: all queries go unanswered again.
     void AnswerNothing();

@@ -1,32 +1,15 @@
-// The host's windows and its message loop: a visible parent window on the
-// thread that makes it (the thread of the controller the host creates), and
-// a loop that runs that thread's messages while the host waits for
-// something.
+// The host's main window: visible and framed, on the thread that makes it
+// (the thread of the controller the host creates), the parent of the
+// component's windows. The host runs that thread's messages with the
+// support library's loops while it waits for something.
 #pragma once
-#include <windows.h>
-
-#include <functional>
+#include "SupportWindow.h"
 
 namespace confhost {
 
-// A visible top-level window, destroyed with the object on its own thread.
-class HostParentWindow {
+class HostParentWindow : public support::OwnerWindow {
 public:
     HostParentWindow();
-    ~HostParentWindow();
-    HostParentWindow(const HostParentWindow&) = delete;
-    HostParentWindow& operator=(const HostParentWindow&) = delete;
-
-    HWND Handle() const { return m_hWnd; }
-
-private:
-    HWND m_hWnd;
 };
-
-// Runs the calling thread's messages (sent ones included) until bDone
-// answers true or dwTimeoutMs have passed; what bDone answers last.
-bool PumpMessagesUntil(const std::function<bool()>& bDone, DWORD dwTimeoutMs);
-// Runs the calling thread's messages for dwMs.
-void PumpMessagesFor(DWORD dwMs);
 
 } // namespace confhost

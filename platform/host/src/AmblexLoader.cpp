@@ -1,5 +1,7 @@
 #include "AmblexLoader.h"
 
+#include "SupportFiles.h"
+
 namespace confhost {
 
 namespace {
@@ -42,19 +44,9 @@ void ComponentLibrary::Unload()
     SetAudioWizardInBox = nullptr;
 }
 
-std::wstring HostExeDirectory()
-{
-    wchar_t wszPath[MAX_PATH] = {0};
-    DWORD n = GetModuleFileNameW(nullptr, wszPath, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH)
-        return std::wstring();
-    std::wstring wstrPath(wszPath, n);
-    return wstrPath.substr(0, wstrPath.find_last_of(L"\\/") + 1);
-}
-
 std::wstring InBoxLanguageFolder(const std::wstring& wstrLanguageCode)
 {
-    const std::wstring wstrLanguages = HostExeDirectory() + L"language\\";
+    const std::wstring wstrLanguages = support::ExeFolder() + L"language\\";
     const std::wstring wstrFolder = wstrLanguages + wstrLanguageCode + L"\\";
     CreateDirectoryW(wstrLanguages.c_str(), nullptr);
     CreateDirectoryW(wstrFolder.c_str(), nullptr);

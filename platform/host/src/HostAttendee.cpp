@@ -11,7 +11,7 @@ IAttendee* AttendeeMgr::GetNative()
 int AttendeeComponent::OnComCmd(unsigned int nSenderID, unsigned int nCmdID, WPARAM wParam, LPARAM lParam,
                                 void* pData, unsigned int nDataLen)
 {
-    if (nCmdID != HOST_CMD_GET_ATTENDEE_MGR || !m_bAnswersMgr)
+    if (nCmdID != ATTENDEE_CMD_ID_GET_ATTENDEE_MGR || !m_bAnswersMgr)
         return 0;
     if (pData == nullptr || nDataLen < sizeof(IAttendeeMgr*))
         return 0;

@@ -23,7 +23,7 @@ void CopyPointedRecords(HostCommand& cmd)
 {
     const void* pWParam = reinterpret_cast<const void*>(cmd.wParam);
     switch (cmd.nCmdID) {
-    case HOST_CMD_GET_CONFIG_VALUE:
+    case CONFMGR_CMD_ID_GET_CONFIG_VALUE:
         if (pWParam != nullptr) {
             const wchar_t* pwszName = static_cast<const wchar_t*>(pWParam);
             cmd.wstrText.assign(pwszName, wcsnlen(pwszName, MAX_NAME_UNITS));
@@ -31,18 +31,18 @@ void CopyPointedRecords(HostCommand& cmd)
         if (cmd.nDataLen >= sizeof(int32_t))
             CopyBytes(cmd.vecRecord, cmd.pData, sizeof(int32_t));
         break;
-    case HOST_CMD_USER_AUDIO_STATUS:
+    case CONFMGR_CMD_ID_USER_AUDIO_STATUS:
         CopyBytes(cmd.vecRecord, pWParam, sizeof(HostUserAudioStatus));
         break;
-    case HOST_CMD_MGWVA_NEGOTIATE_RESULT:
-    case HOST_CMD_NEGOTIATE_RESULT:
+    case AUDIO_CMD_ID_MGWVA_NEGOTIATE_RESULT:
+    case AUDIO_CMD_ID_NEGOTIATE_RESULT:
         CopyBytes(cmd.vecRecord, pWParam, sizeof(HostNegotiateResult));
         break;
-    case HOST_CMD_GET_PRE_VOICE_TYPE:
-    case HOST_CMD_GET_CONF_FLAGS:
+    case CONFMGR_CMD_ID_GET_PRE_VOICE_TYPE:
+    case CONFMGR_CMD_ID_GET_CONF_FLAGS:
         CopyBytes(cmd.vecRecord, pWParam, sizeof(int32_t));
         break;
-    case HOST_CMD_SHOW_TIPS:
+    case CONFMGR_CMD_ID_SHOW_TIPS:
         if (pWParam != nullptr)
             cmd.wstrText = *static_cast<const std::wstring*>(pWParam);
         break;
@@ -93,7 +93,7 @@ void ComMgr::Log(HostCommand& cmd)
     m_vecCommands.push_back(cmd);
 }
 
-// The text the host answered to 7020, read once the answer is written.
+// The text the host answered to GET_AUDIO_PARAM_TEXT, read once the answer is written.
 void ComMgr::KeepAnswerText(const HostCommand& cmd)
 {
     const std::wstring* pwstrAnswer = reinterpret_cast<const std::wstring*>(cmd.lParam);
@@ -154,7 +154,7 @@ int ComMgr::SendComCmd(unsigned int nSenderID, unsigned int nTargetID, unsigned 
     else if (pController != nullptr)
         nResult = pController->OnComCmd(nSenderID, nCmdID, wParam, lParam, pData, nDataLen);
 
-    if (nCmdID == HOST_CMD_GET_AUDIO_PARAM_TEXT && !bToController)
+    if (nCmdID == CONFMGR_CMD_ID_GET_AUDIO_PARAM_TEXT && !bToController)
         KeepAnswerText(cmd);
     return nResult;
 }

@@ -50,13 +50,13 @@ int ConfMgrComponent::OnComCmd(unsigned int nSenderID, unsigned int nCmdID, WPAR
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     switch (nCmdID) {
-    case HOST_CMD_GET_CONF_FLAGS:
+    case CONFMGR_CMD_ID_GET_CONF_FLAGS:
         WriteInt(m_confFlags, reinterpret_cast<void*>(wParam));
         break;
-    case HOST_CMD_GET_PRE_VOICE_TYPE:
+    case CONFMGR_CMD_ID_GET_PRE_VOICE_TYPE:
         WriteInt(m_preVoiceType, reinterpret_cast<void*>(wParam));
         break;
-    case HOST_CMD_GET_CONFIG_VALUE: {
+    case CONFMGR_CMD_ID_GET_CONFIG_VALUE: {
         const wchar_t* pwszName = reinterpret_cast<const wchar_t*>(wParam);
         if (pwszName == nullptr || nDataLen < sizeof(int))
             break;
@@ -65,7 +65,7 @@ int ConfMgrComponent::OnComCmd(unsigned int nSenderID, unsigned int nCmdID, WPAR
             WriteInt({true, it->second}, pData);
         break;
     }
-    case HOST_CMD_GET_AUDIO_PARAM_TEXT:
+    case CONFMGR_CMD_ID_GET_AUDIO_PARAM_TEXT:
         if (m_bAudioParamTextGiven && lParam != 0)
             *reinterpret_cast<std::wstring*>(lParam) = m_wstrAudioParamText;
         break;

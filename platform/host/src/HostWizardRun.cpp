@@ -37,7 +37,8 @@ InBoxWizardRun::~InBoxWizardRun()
 // then sends messages to: the wait runs that thread's messages.
 bool InBoxWizardRun::WaitReturned(DWORD dwTimeoutMs)
 {
-    return PumpMessagesUntil([this] { return WaitForSingleObject(m_hReturned, 0) == WAIT_OBJECT_0; }, dwTimeoutMs);
+    return support::PumpMessagesUntil([this] { return WaitForSingleObject(m_hReturned, 0) == WAIT_OBJECT_0; },
+                                      dwTimeoutMs);
 }
 
 } // namespace confhost

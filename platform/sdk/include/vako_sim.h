@@ -5,7 +5,7 @@
 // inside an SDK entry or inside the callback.
 //
 // The simulation never fires an event by itself: the open-microphone result
-// (2712) in particular comes only when a test fires it, so that an order or
+// in particular comes only when a test fires it, so that an order or
 // another event can come between vako_conf_audio_open_mic and its result.
 #pragma once
 #include <cstdint>

@@ -5,10 +5,12 @@
 // invariants are checked. CI runs a short run with fixed seeds; the flags
 // --longrun-steps=N, --longrun-seed=S and --longrun-verbose (every step
 // printed) make longer runs and replay a failure's seed.
-#include "ControllerHarness.h"
+#include "LongRun.h"
+
 #include "LongRunDriver.h"
 #include "LongRunGuard.h"
 #include "LongRunModel.h"
+#include "SupportFiles.h"
 #include "vako_sim.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +24,6 @@ namespace longrun {
 
 namespace {
 
-const uint64_t WHITE_BOX_SEED = 20270107;
-const int WHITE_BOX_STEPS = 3000;
-const uint64_t DLL_SEED = 20270108;
-const int DLL_STEPS = 1500;
 // Steps shown before the one that broke an invariant, and the most of its
 // trace shown.
 const size_t STEPS_SHOWN = 12;
@@ -80,10 +78,10 @@ std::vector<std::string> PoolNames(int nType, const std::vector<int>& vecDevices
 
 class LongRun {
 public:
-    LongRun(HostSide& host, Subject& subject, const Options& options, const std::string& strTest)
-        : m_Host(host), m_Subject(subject), m_Options(options), m_strTest(strTest)
-    {
-    }
+    LongRun(ComponentHarness& host, const std::string& strName, const SnapshotSource& snapshot, const Options& options,
+            const std::string& strTest)
+        : m_Host(host), m_strName(strName), m_Snapshot(snapshot), m_Options(options), m_strTest(strTest)
+    {}
 
     // Runs the steps; the report of the first broken invariant, empty when
     // all held.
@@ -91,28 +89,29 @@ public:
     int StepsDone() const { return m_nStepsDone; }
     std::string Summary() const
     {
-        return "longrun " + std::string(m_Subject.Name()) + ": seed " + std::to_string(m_Options.nSeed) + ", " +
-               std::to_string(m_nStepsDone) + " of " + std::to_string(m_Options.nSteps) + " steps done, " +
-               m_Checker.Summary();
+        return "longrun " + m_strName + ": seed " + std::to_string(m_Options.nSeed) + ", " +
+            std::to_string(m_nStepsDone) + " of " + std::to_string(m_Options.nSteps) + " steps done, " +
+            m_Checker.Summary();
     }
 
 private:
     void PrepareWorld(Driver& driver);
     std::string Report(const std::string& strFailure, const TraceCapture& trace) const;
 
-    HostSide& m_Host;
-    Subject& m_Subject;
+    ComponentHarness& m_Host;
+    std::string m_strName;
+    SnapshotSource m_Snapshot;
     Options m_Options;
     std::string m_strTest;
-    Checker m_Checker{ControllerHarness::ConfigPath()};
+    Checker m_Checker{ComponentHarness::ConfigPath()};
     std::deque<std::string> m_History;
     int m_nStepsDone = 0;
 };
 
 std::string LongRun::Report(const std::string& strFailure, const TraceCapture& trace) const
 {
-    std::string strReport = "longrun: invariant broken in " + RunContext() + "\n  broken: " + strFailure +
-                            "\n  the steps before it:";
+    std::string strReport =
+        "longrun: invariant broken in " + RunContext() + "\n  broken: " + strFailure + "\n  the steps before it:";
     for (const std::string& strStep : m_History)
         strReport += "\n    " + strStep;
     std::string strTrace = trace.Dump();
@@ -129,7 +128,7 @@ void LongRun::PrepareWorld(Driver& driver)
 {
     Random world(m_Options.nSeed * 31 + 7);
     if (world.Percent(80))
-        ControllerHarness::WriteConfig(L"[Audio]\r\nMic_Device=Mic A\r\nSpeaker_Device=Speaker A\r\n");
+        ComponentHarness::WriteConfig(ComponentHarness::CONFERENCE_DEVICES_CONFIG);
     const std::pair<int, const std::vector<int>*> firstDevices[] = {{0, &FIRST_MICS}, {1, &FIRST_SPEAKERS}};
     for (const auto& devices : firstDevices) {
         DevicePlug plug;
@@ -139,7 +138,7 @@ void LongRun::PrepareWorld(Driver& driver)
         driver.Plug(plug);
         m_Checker.AddDeviceNames(plug.nType, PoolNames(plug.nType, plug.vecDevices));
     }
-    m_Host.attendee.m_Mgr.m_Native.m_nUserID = USER_SELF;
+    m_Host.Native().m_nUserID = USER_SELF;
     HostSettings settings;
     settings.nConfFlags = 0;
     settings.nPreVoiceType = 0;
@@ -148,16 +147,17 @@ void LongRun::PrepareWorld(Driver& driver)
 
 std::string LongRun::Run()
 {
-    ControllerHarness::PrepareProgramFolder();
+    ComponentHarness::PrepareProgramFolder();
     ScopedOemFile oemFile;
     TraceCapture trace(TRACE_LEVEL);
     vako_sim_reset();
-    Driver driver(m_Host, m_Subject, trace, oemFile);
+    Driver driver(m_Host, trace, oemFile);
     PrepareWorld(driver);
-    RunGuard guard("longrun " + std::string(m_Subject.Name()) + ", seed " + std::to_string(m_Options.nSeed),
-                   "longrun_tests.exe --gtest_filter=" + m_strTest + " --longrun-seed=" +
-                       std::to_string(m_Options.nSeed) + " --longrun-steps=");
-    if (!m_Subject.Create())
+    const std::wstring wstrProgram = support::ExePath();
+    RunGuard guard("longrun " + m_strName + ", seed " + std::to_string(m_Options.nSeed),
+                   ToUtf8(wstrProgram.substr(wstrProgram.find_last_of(L"\\/") + 1)) + " --gtest_filter=" + m_strTest +
+                       " --longrun-seed=" + std::to_string(m_Options.nSeed) + " --longrun-steps=");
+    if (!m_Host.Create())
         return "no controller could be made";
 
     StepGenerator generator(m_Options.nSeed);
@@ -172,10 +172,10 @@ std::string LongRun::Run()
         guard.BeginStep(nStep, strStep);
         if (step.kind == Step::PLUG)
             m_Checker.AddDeviceNames(step.plug.nType, PoolNames(step.plug.nType, step.plug.vecDevices));
-        const Snapshot before = TakeSnapshot(m_Subject.Members());
+        const Snapshot before = m_Snapshot();
         const StepRecord record = driver.Run(step);
         model.Apply(step);
-        const Snapshot after = TakeSnapshot(m_Subject.Members());
+        const Snapshot after = m_Snapshot();
         guard.EndStep();
         if (m_Options.bVerbose && after.bValid)
             printf("  after it: micCurrentStatus %d, micprivilege %d, ActiveconfHandle %u, %zu SDK calls\n",
@@ -189,41 +189,23 @@ std::string LongRun::Run()
         if (m_History.size() > STEPS_SHOWN)
             m_History.pop_front();
     }
-    m_Subject.Delete();
+    m_Host.Delete();
     vako_sim_reset();
     return strFailure;
 }
 
-void ExpectWholeRun(HostSide& host, Subject& subject, uint64_t nSeed, int nSteps, const char* pszTest)
+} // namespace
+
+void ExpectWholeRun(ComponentHarness& host, const std::string& strName, const SnapshotSource& snapshot, uint64_t nSeed,
+                    int nSteps, const char* pszTest)
 {
     const Options options = RunOptions(nSeed, nSteps);
-    LongRun run(host, subject, options, pszTest);
+    LongRun run(host, strName, snapshot, options, pszTest);
     const std::string strFailure = run.Run();
     printf("%s\n", run.Summary().c_str());
     fflush(stdout);
     EXPECT_TRUE(strFailure.empty()) << strFailure;
     EXPECT_EQ(options.nSteps, run.StepsDone());
-}
-
-} // namespace
-
-// The controller of the component's own code, so that the checks on the
-// microphone's state can read its members between steps.
-TEST(LongRun, WhiteBoxController)
-{
-    HostSide host;
-    WhiteBoxSubject subject(host);
-    ExpectWholeRun(host, subject, WHITE_BOX_SEED, WHITE_BOX_STEPS, "LongRun.WhiteBoxController");
-}
-
-// The controller that Amblex.dll creates through its exports, checked from
-// outside: SDK calls, host commands, buffers, config.ini and trace lines.
-TEST(LongRun, ComponentDll)
-{
-    HostSide host;
-    DllSubject subject(host);
-    ASSERT_TRUE(subject.Loaded());
-    ExpectWholeRun(host, subject, DLL_SEED, DLL_STEPS, "LongRun.ComponentDll");
 }
 
 } // namespace longrun

@@ -1,8 +1,10 @@
 // The DPI that processes started while the object lives see ("LogPixels"
 // under HKCU\Control Panel\Desktop); the setting before is put back, or
-// removed, when the object dies. Used by the scaling tests and the skin demo.
+// removed, when the object dies.
 #pragma once
 #include <windows.h>
+
+namespace support {
 
 class LogPixelsSetting {
 public:
@@ -36,3 +38,5 @@ private:
     DWORD m_dwSaved = 0;
     bool m_bHadValue = false;
 };
+
+} // namespace support
