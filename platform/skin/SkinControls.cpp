@@ -54,14 +54,17 @@ bool IsClass(const Control& ctrl, const wchar_t* pwszClass)
     return ctrl.wstrClass == pwszClass;
 }
 
-void MoveControlWindow(const Control& ctrl)
+// A window already in its place is not moved again.
+void MoveControlWindow(Control& ctrl)
 {
     if (ctrl.hWnd == nullptr)
         return;
-    PlatformTimer timer(PlatformWork::Windows);
     RECT rc = WindowRect(ctrl);
-    if (IsClass(ctrl, L"ComboBox"))
-        SendMessageW(ctrl.hWnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), ComboItemHeight(ctrl));
+    if (EqualRect(&rc, &ctrl.rcWindow))
+        return;
+    ctrl.rcWindow = rc;
+    PlatformTimer timer(PlatformWork::Windows);
+    FitComboBox(ctrl);
     MoveWindow(ctrl.hWnd, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, TRUE);
 }
 
@@ -173,6 +176,12 @@ LONG ComboItemHeight(const Control& ctrl)
 {
     Lock lock(StateMutex());
     return std::max<LONG>(ctrl.rcPlaced.bottom - ctrl.rcPlaced.top - kComboBorder, 1);
+}
+
+void FitComboBox(const Control& ctrl)
+{
+    if (ctrl.hWnd != nullptr && IsClass(ctrl, L"ComboBox"))
+        SendMessageW(ctrl.hWnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), ComboItemHeight(ctrl));
 }
 
 LONG LevelExtent(const Control& ctrl, LONG nChannel)

@@ -33,6 +33,9 @@ void PlaceRects(SkinForm& form);
 RECT WindowRect(const Control& ctrl);
 // The height of a combo box's closed box, inside its border.
 LONG ComboItemHeight(const Control& ctrl);
+// A combo box's closed box made that high, as when its window was made or
+// moved; nothing for other classes.
+void FitComboBox(const Control& ctrl);
 // The placed rectangle in the client coordinates of the layout's window.
 RECT RectInForm(const Control& ctrl);
 

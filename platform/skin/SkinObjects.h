@@ -211,6 +211,7 @@ struct Control {
     int nPos;
     short nLevel;
     RECT rcPlaced; // in the parent's client coordinates
+    RECT rcWindow; // where its window was made or last moved, in its parent
     HWND hWnd;
     PropMap props;
 };

@@ -276,9 +276,11 @@ void CreateControlWindow(Control& ctrl)
         return;
     SetPropW(hWnd, kCtrlProp, &ctrl);
     ctrl.hWnd = hWnd;
+    ctrl.rcWindow = rc;
     SendMessageW(hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     if (pKind != nullptr)
         SetWindowSubclass(hWnd, ControlProc, kControlSubclassId, reinterpret_cast<DWORD_PTR>(&ctrl));
+    FitComboBox(ctrl);
     if (IsClass(ctrl, L"SliderBar"))
         SetSliderRange(ctrl, ctrl.nRangeMin, ctrl.nRangeMax);
 }
