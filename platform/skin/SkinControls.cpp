@@ -184,13 +184,13 @@ void FitComboBox(const Control& ctrl)
         SendMessageW(ctrl.hWnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), ComboItemHeight(ctrl));
 }
 
-LONG LevelExtent(const Control& ctrl, LONG nChannel)
+LONG LevelExtent(const Control& ctrl, short nLevel, LONG nChannel)
 {
     std::lock_guard<std::recursive_mutex> lock(StateMutex());
     long long llRange = static_cast<long long>(ctrl.nRangeMax) - ctrl.nRangeMin;
     if (llRange <= 0 || nChannel <= 0)
         return 0;
-    long long llLevel = std::min<long long>(std::max<long long>(ctrl.nLevel, ctrl.nRangeMin), ctrl.nRangeMax);
+    long long llLevel = std::min<long long>(std::max<long long>(nLevel, ctrl.nRangeMin), ctrl.nRangeMax);
     return static_cast<LONG>((llLevel - ctrl.nRangeMin) * nChannel / llRange);
 }
 
@@ -320,11 +320,13 @@ void TakeSliderPos(Control& ctrl)
 
 void SetSliderLevel(Control& ctrl, short nLevel)
 {
+    short nOldLevel = 0;
     {
         Lock lock(StateMutex());
+        nOldLevel = ctrl.nLevel;
         ctrl.nLevel = nLevel;
     }
-    RepaintControl(ctrl);
+    RepaintLevel(ctrl, nOldLevel);
 }
 
 } // namespace zorvi

@@ -56,8 +56,8 @@ void SetSliderPos(Control& ctrl, int nPos);
 // The thumb's position as the trackbar has it now.
 void TakeSliderPos(Control& ctrl);
 void SetSliderLevel(Control& ctrl, short nLevel);
-// How much of a channel that long the level fills, the level kept within
-// the range.
-LONG LevelExtent(const Control& ctrl, LONG nChannel);
+// How much of a channel that long a level of the control fills, the level
+// kept within its range.
+LONG LevelExtent(const Control& ctrl, short nLevel, LONG nChannel);
 
 } // namespace zorvi

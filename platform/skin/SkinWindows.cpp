@@ -146,6 +146,8 @@ LRESULT CALLBACK ControlProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam,
     case WM_PAINT:
         if (wParam == 0 && IsClass(ctrl, L"ComboBox") && PaintComboBox(ctrl))
             return 0;
+        if (wParam == 0 && IsClass(ctrl, L"SliderBar") && PaintSlider(ctrl))
+            return 0;
         break;
     case WM_KEYDOWN:
         // Keys that drive an open drop-down list stay with it.
