@@ -8,15 +8,26 @@
 # 10,000 steps on each of its two controllers, with a fresh seed
 # (LONGRUN_SEED=<seed> replays one): it prints the seed, the steps done and
 # the invariants checked.
+#
+# The skinned window's and the wizard's benchmarks run on one core, with
+# their Wine server and display: on a virtual machine every call into the
+# Wine server that wakes another core waits tens of microseconds for it,
+# which otherwise swamps their figures and changes with the machine's load.
+# AMBLEX_BENCH_CORE picks the core (default the last); "none" lets them roam.
 set -euo pipefail
 source "$(dirname "$0")/prepare.sh"
 cd "$out/bin"
 seed=${LONGRUN_SEED:-$(date +%s)}
+core=${AMBLEX_BENCH_CORE:-$(($(nproc) - 1))}
+pin=()
+[ "$core" = none ] || pin=(taskset -c "$core")
 # Wine is let finish before the display goes away.
-xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
-  wine ./AmblexBench.exe || exit $?
+xvfb-run -a -s "-screen 0 1280x1024x24" sh -c 'wine ./AmblexBench.exe || exit $?; wineserver -w'
+"${pin[@]}" xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
   (cd skin_bench && wine ./AmblexSkinBench.exe) || exit $?
   (cd wizard_bench && wine ./AmblexWizardBench.exe) || exit $?
+  wineserver -w'
+xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
   (cd tests/longrun_tests/skin && wine ../longrun_tests.exe --longrun-steps=10000 --longrun-seed="$1") || exit $?
   (cd tests/longrun_dll_tests/skin && wine ../longrun_dll_tests.exe --longrun-steps=10000 --longrun-seed="$1") || exit $?
   wineserver -w' bench "$seed"

@@ -6,7 +6,10 @@
 // run adds for the same pictures (load, resize, encode), and the same
 // opening at the desktop's own scale, where nothing is scaled. Each opening
 // runs in a process of its own, as a client start does; its time is that of
-// SkinManager::CreateDirectUI alone. Before it the process has started
+// SkinManager::CreateDirectUI alone, and to the end of the window's first
+// paint (shown and painted whole at once: the skin library decodes the
+// pictures it shows there, the skin's own at 1.00, the scaled copies at
+// 1.50). Before it the process has started
 // GDI+ and decoded one picture, as the client has long done when it opens
 // the wizard (Wine loads its picture codecs on the first decode).
 //
@@ -58,6 +61,14 @@ void DecodeFirstPicture()
     }
 }
 
+// The window shown and painted whole at once, as its first paint after the
+// opening paints it.
+void ShowAndPaint(HWND hWnd)
+{
+    ShowWindow(hWnd, SW_SHOW);
+    RedrawWindow(hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
 // The child: one opening of the layout, as the wizard opens it, with its
 // figures; the launch ticks are the parent's clock when it started the
 // process.
@@ -86,6 +97,9 @@ int OpenOnce(const std::wstring& wstrResultFile, long long llLaunch)
         pDirectUI = SkinManager::CreateDirectUI(pRes, &window, 1, LAYOUT_NAME);
         figures.Set("opening", openingWatch.Milliseconds());
         figures.AddImportTimes(imports);
+        if (pDirectUI != nullptr)
+            ShowAndPaint(window);
+        figures.Set("painted", openingWatch.Milliseconds());
     }
     figures.AddSkinCalls();
     figures.SetOwnFromRest();
@@ -107,11 +121,11 @@ bool RunOpening(std::vector<demo::OpeningFigures>& openings)
     return bDone;
 }
 
-std::vector<double> Times(const std::vector<demo::OpeningFigures>& openings)
+std::vector<double> Times(const std::vector<demo::OpeningFigures>& openings, const char* pszFigure = "opening")
 {
     std::vector<double> times;
     for (const demo::OpeningFigures& opening : openings)
-        times.push_back(opening.Get("opening"));
+        times.push_back(opening.Get(pszFigure));
     return times;
 }
 
@@ -216,6 +230,7 @@ void PrintBreakdown(const char* pszWhat, const std::vector<demo::OpeningFigures>
     demo::OpeningFigures median = demo::MedianFigures(openings);
     printf("Where %s goes (median of each figure over %zu openings, ms):\n", pszWhat, openings.size());
     printf("  the opening as timed:                           %8.2f\n", median.Get("opening"));
+    printf("  to the end of the first paint:                  %8.2f\n", median.Get("painted"));
     printf("  the skin library's calls (the stand-in), with its own window and GDI+ work:\n");
     PrintSkinCalls(median);
     printf("  the common library's own calls into the platform:\n");
@@ -309,6 +324,10 @@ int RunBenchmark(int nRounds)
     printf("  cold - warm:                   %8.2f\n", dCold - dWarm);
     printf("  for reference, at 1.00 (nothing scaled): %.2f   (min %.2f, max %.2f)\n", dUnscaled,
            MinMax(unscaledTimes)[0], MinMax(unscaledTimes)[1]);
+    double dWarmPainted = support::Median(Times(warm, "painted"));
+    double dUnscaledPainted = support::Median(Times(unscaled, "painted"));
+    printf("  to the end of the first paint: cold %.2f, warm %.2f, at 1.00 %.2f\n",
+           support::Median(Times(cold, "painted")), dWarmPainted, dUnscaledPainted);
     printf("Bare GDI+ work of a cold opening for the same %zu pictures (%zu scaled copies), median, ms:\n",
            pictures.size(), nScaled);
     printf("  load + encode (export share):  %8.2f\n", support::Median(bareExport));
@@ -320,11 +339,12 @@ int RunBenchmark(int nRounds)
     PrintBreakdown("an opening at 1.00", unscaled);
 
     demo::OpeningFigures warmMedian = demo::MedianFigures(warm);
-    double dRatio = dUnscaled > 0 ? dWarm / dUnscaled : 0.0;
+    double dRatio = dUnscaledPainted > 0 ? dWarmPainted / dUnscaledPainted : 0.0;
     double dColdRatio = dBare > 0 ? (dCold - dWarm) / dBare : 0.0;
     double dOwn = warmMedian.Get("own");
     printf("Goals:\n");
-    PrintGoal("warm opening at 1.50 / opening at 1.00", dRatio, "<= 1.30", dRatio <= 1.3);
+    PrintGoal("warm opening at 1.50 / opening at 1.00, to the first paint", dRatio, "<= 1.30", dRatio <= 1.3);
+    printf("    (SkinManager::CreateDirectUI alone: %.2f)\n", dUnscaled > 0 ? dWarm / dUnscaled : 0.0);
     PrintGoal("(cold - warm) / bare GDI+ work", dColdRatio, "<= 1.10", dColdRatio <= 1.1);
     printf("    (against the bare work with one load for both: %.2f)\n",
            dBareOneLoad > 0 ? (dCold - dWarm) / dBareOneLoad : 0.0);

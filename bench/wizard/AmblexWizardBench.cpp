@@ -4,13 +4,16 @@
 // 1), with an empty image cache (cold) and with the cache a cold run left
 // (warm), and a second opening in the same process; each beside the bare
 // SkinManager::CreateDirectUI of the same layout on a plain window, measured
-// the same way. The wizard's own share of an opening is the opening minus
-// the bare layout; beside it stands the platform work that the share holds
+// the same way, and with that window shown as the wizard's is (the skin
+// library places a layout built on a hidden window when it is shown). The
+// wizard's own share of an opening is the opening minus the bare layout;
+// beside it stands the platform work that the share holds
 // whatever the wizard does: making a dialog of its template, showing the
 // window and reading its nine texts from the language file. Then the CPU the
 // open wizard costs while its level timer runs: the process's CPU time over
 // ten seconds of wall time with the wizard open, beside the same process
-// with the wizard closed. Every figure comes from a process of its own
+// with the wizard closed, the median of the rounds (the process's times
+// advance in steps of 10 ms). Every figure comes from a process of its own
 // standing in the skin folder, at trace level 0 (the trace stand-in opens
 // its file for every line), as the controller's figures are taken.
 //
@@ -91,27 +94,30 @@ int OpenTwice(const std::wstring& wstrFile)
     });
 }
 
-// Child: the same layout put on two plain windows in turn.
+// Child: the same layout put on two plain windows in turn; each time the
+// layout alone, then with its window shown.
 int BareTwice(const std::wstring& wstrFile)
 {
     demo::GdiplusRun gdiplus;
     DUIRes* pRes = _OpenSkinW(L".\\Themes\\ConfAudioUI.dui", L".\\Themes\\ConfAudioUI.skn", 0, 0, 0);
     if (pRes == nullptr)
         return 1;
-    double adMilliseconds[2] = {0, 0};
-    for (double& dMilliseconds : adMilliseconds) {
+    double adLayout[2] = {0, 0};
+    double adShown[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
         support::OwnerWindow owner(demo::OwnerShape());
         ATL::CWindow window(owner.Handle());
         support::Stopwatch stopwatch;
         DirectUI* pDirectUI = SkinManager::CreateDirectUI(pRes, &window, 1, LAYOUT_NAME);
-        dMilliseconds = stopwatch.Milliseconds();
+        adLayout[i] = stopwatch.Milliseconds();
         if (pDirectUI == nullptr)
             return 1;
         ShowWindow(window, SW_SHOW);
+        adShown[i] = stopwatch.Milliseconds();
         support::PumpMessagesFor(50);
         DestroyWindow(window);
     }
-    return WriteFigures(wstrFile, {adMilliseconds[0], adMilliseconds[1]}) ? 0 : 1;
+    return WriteFigures(wstrFile, {adLayout[0], adLayout[1], adShown[0], adShown[1]}) ? 0 : 1;
 }
 
 // Child: the platform work inside an opening. A dialog of the wizard's own
@@ -230,6 +236,7 @@ struct Figures {
     double dFirst = -1.0;
     double dSecond = -1.0;
     double dThird = -1.0;
+    double dFourth = -1.0;
 };
 
 Figures RunChild(const wchar_t* pwszMode)
@@ -241,7 +248,8 @@ Figures RunChild(const wchar_t* pwszMode)
         return figures;
     FILE* pFile = _wfopen(wstrResult.c_str(), L"r");
     if (pFile != nullptr) {
-        if (fscanf(pFile, "%lf %lf %lf", &figures.dFirst, &figures.dSecond, &figures.dThird) < 2)
+        if (fscanf(pFile, "%lf %lf %lf %lf", &figures.dFirst, &figures.dSecond, &figures.dThird, &figures.dFourth) <
+            2)
             figures = Figures();
         fclose(pFile);
     }
@@ -251,7 +259,7 @@ Figures RunChild(const wchar_t* pwszMode)
 
 // The figures of one factor, medians of the rounds.
 struct FactorFigures {
-    std::vector<double> openCold, openWarm, openSecond, bareCold, bareWarm, bareSecond, dialog, reads;
+    std::vector<double> openCold, openWarm, openSecond, bareCold, bareWarm, bareSecond, bareShown, dialog, reads;
     bool bFailed = false;
 
     void Add(std::vector<double>& first, std::vector<double>* pSecond, const Figures& pair)
@@ -272,10 +280,55 @@ FactorFigures MeasureFactor(int nRounds)
         figures.Add(figures.openWarm, &figures.openSecond, RunChild(L"--open"));
         support::RemoveTree(demo::CacheFolder());
         figures.Add(figures.bareCold, nullptr, RunChild(L"--bare"));
-        figures.Add(figures.bareWarm, &figures.bareSecond, RunChild(L"--bare"));
+        const Figures bare = RunChild(L"--bare");
+        figures.Add(figures.bareWarm, &figures.bareSecond, bare);
+        figures.bareShown.push_back(bare.dThird);
         figures.Add(figures.dialog, &figures.reads, RunChild(L"--platform"));
     }
     return figures;
+}
+
+// The CPU children of the rounds: each figure, and each round's shares over
+// the closed wizard.
+struct CpuFigures {
+    std::vector<double> open, closed, bare, openShare, bareShare;
+    bool bFailed = false;
+};
+
+CpuFigures MeasureCpuRounds(int nRounds)
+{
+    CpuFigures figures;
+    for (int i = 0; i < nRounds && !figures.bFailed; ++i) {
+        const Figures cpu = RunChild(L"--cpu");
+        figures.bFailed = cpu.dThird < 0;
+        figures.open.push_back(cpu.dFirst);
+        figures.closed.push_back(cpu.dSecond);
+        figures.bare.push_back(cpu.dThird);
+        figures.openShare.push_back(cpu.dFirst - cpu.dSecond);
+        figures.bareShare.push_back(cpu.dThird - cpu.dSecond);
+    }
+    return figures;
+}
+
+double PercentOfCore(double dMilliseconds)
+{
+    return dMilliseconds / CPU_WALL_MS * 100.0;
+}
+
+void PrintCpu(const CpuFigures& cpu, int nRounds)
+{
+    printf("CPU of the process over %.0f s of its thread's message loop, at 1.00, %d rounds (median):\n",
+           CPU_WALL_MS / 1000.0, nRounds);
+    printf("  wizard open, level timer running: %8.1f ms  (%.2f %% of a core)\n", support::Median(cpu.open),
+           PercentOfCore(support::Median(cpu.open)));
+    printf("  wizard closed:                    %8.1f ms  (%.2f %% of a core)\n", support::Median(cpu.closed),
+           PercentOfCore(support::Median(cpu.closed)));
+    printf("  the open wizard's share:                     %.2f %% of a core (goal: under 1 %%)\n",
+           PercentOfCore(support::Median(cpu.openShare)));
+    printf("  the same ticks on a bare layout:  %8.1f ms  (%.2f %% of a core; two level queries and two SetStatePos "
+           "every 150 ms, their share %.2f %%)\n",
+           support::Median(cpu.bare), PercentOfCore(support::Median(cpu.bare)),
+           PercentOfCore(support::Median(cpu.bareShare)));
 }
 
 void PrintFactor(const char* pszFactor, const FactorFigures& f, int nRounds)
@@ -295,6 +348,8 @@ void PrintFactor(const char* pszFactor, const FactorFigures& f, int nRounds)
     for (const auto& row : rows)
         printf("  %-28s %8.2f | %8.2f | %8.2f\n", row.pszName, support::Median(row.opening), support::Median(row.bare),
                support::Median(row.opening) - support::Median(row.bare));
+    printf("  warm, against the bare layout with its window shown (%.2f): the wizard's share %.2f\n",
+           support::Median(f.bareShown), support::Median(f.openWarm) - support::Median(f.bareShown));
     printf("  the platform work in the share: the template's dialog made and shown %.2f, nine text reads %.2f, "
            "together %.2f\n",
            support::Median(f.dialog), support::Median(f.reads), support::Median(f.dialog) + support::Median(f.reads));
@@ -308,7 +363,7 @@ int RunBenchmark(int nRounds)
     SetEnvironmentVariableW(L"MC_TRACE_LEVEL", L"0");
     demo::SetZoomScheme(L"0");
     const FactorFigures unscaled = MeasureFactor(nRounds);
-    const Figures cpu = RunChild(L"--cpu");
+    const CpuFigures cpu = MeasureCpuRounds(nRounds);
     FactorFigures scaled;
     demo::SetZoomScheme(L"1");
     {
@@ -319,24 +374,14 @@ int RunBenchmark(int nRounds)
     support::RemoveTree(demo::CacheFolder());
     SetEnvironmentVariableW(L"MC_TRACE_FILE", nullptr);
     DeleteFileW(wstrTrace.c_str());
-    if (unscaled.bFailed || scaled.bFailed || cpu.dThird < 0) {
+    if (unscaled.bFailed || scaled.bFailed || cpu.bFailed) {
         printf("a run failed\n");
         return 1;
     }
     PrintFactor("1.00", unscaled, nRounds);
     PrintFactor("1.50", scaled, nRounds);
     printf("  goal: the wizard's own share under 15 ms warm\n");
-    const double dSeconds = CPU_WALL_MS / 1000.0;
-    printf("CPU of the process over %.0f s of its thread's message loop, at 1.00:\n", dSeconds);
-    printf("  wizard open, level timer running: %8.1f ms  (%.2f %% of a core)\n", cpu.dFirst,
-           cpu.dFirst / CPU_WALL_MS * 100.0);
-    printf("  wizard closed:                    %8.1f ms  (%.2f %% of a core)\n", cpu.dSecond,
-           cpu.dSecond / CPU_WALL_MS * 100.0);
-    printf("  the open wizard's share:                     %.2f %% of a core (goal: under 1 %%)\n",
-           (cpu.dFirst - cpu.dSecond) / CPU_WALL_MS * 100.0);
-    printf("  the same ticks on a bare layout:  %8.1f ms  (%.2f %% of a core; two level queries and two SetStatePos "
-           "every 150 ms, their share %.2f %%)\n",
-           cpu.dThird, cpu.dThird / CPU_WALL_MS * 100.0, (cpu.dThird - cpu.dSecond) / CPU_WALL_MS * 100.0);
+    PrintCpu(cpu, nRounds);
     return 0;
 }
 

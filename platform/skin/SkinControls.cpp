@@ -54,14 +54,17 @@ bool IsClass(const Control& ctrl, const wchar_t* pwszClass)
     return ctrl.wstrClass == pwszClass;
 }
 
-void MoveControlWindow(const Control& ctrl)
+// A window already in its place is not moved again.
+void MoveControlWindow(Control& ctrl)
 {
     if (ctrl.hWnd == nullptr)
         return;
-    PlatformTimer timer(PlatformWork::Windows);
     RECT rc = WindowRect(ctrl);
-    if (IsClass(ctrl, L"ComboBox"))
-        SendMessageW(ctrl.hWnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), ComboItemHeight(ctrl));
+    if (EqualRect(&rc, &ctrl.rcWindow))
+        return;
+    ctrl.rcWindow = rc;
+    PlatformTimer timer(PlatformWork::Windows);
+    FitComboBox(ctrl);
     MoveWindow(ctrl.hWnd, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, TRUE);
 }
 
@@ -175,13 +178,19 @@ LONG ComboItemHeight(const Control& ctrl)
     return std::max<LONG>(ctrl.rcPlaced.bottom - ctrl.rcPlaced.top - kComboBorder, 1);
 }
 
-LONG LevelExtent(const Control& ctrl, LONG nChannel)
+void FitComboBox(const Control& ctrl)
+{
+    if (ctrl.hWnd != nullptr && IsClass(ctrl, L"ComboBox"))
+        SendMessageW(ctrl.hWnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), ComboItemHeight(ctrl));
+}
+
+LONG LevelExtent(const Control& ctrl, short nLevel, LONG nChannel)
 {
     std::lock_guard<std::recursive_mutex> lock(StateMutex());
     long long llRange = static_cast<long long>(ctrl.nRangeMax) - ctrl.nRangeMin;
     if (llRange <= 0 || nChannel <= 0)
         return 0;
-    long long llLevel = std::min<long long>(std::max<long long>(ctrl.nLevel, ctrl.nRangeMin), ctrl.nRangeMax);
+    long long llLevel = std::min<long long>(std::max<long long>(nLevel, ctrl.nRangeMin), ctrl.nRangeMax);
     return static_cast<LONG>((llLevel - ctrl.nRangeMin) * nChannel / llRange);
 }
 
@@ -311,11 +320,13 @@ void TakeSliderPos(Control& ctrl)
 
 void SetSliderLevel(Control& ctrl, short nLevel)
 {
+    short nOldLevel = 0;
     {
         Lock lock(StateMutex());
+        nOldLevel = ctrl.nLevel;
         ctrl.nLevel = nLevel;
     }
-    RepaintControl(ctrl);
+    RepaintLevel(ctrl, nOldLevel);
 }
 
 } // namespace zorvi

@@ -33,6 +33,9 @@ void PlaceRects(SkinForm& form);
 RECT WindowRect(const Control& ctrl);
 // The height of a combo box's closed box, inside its border.
 LONG ComboItemHeight(const Control& ctrl);
+// A combo box's closed box made that high, as when its window was made or
+// moved; nothing for other classes.
+void FitComboBox(const Control& ctrl);
 // The placed rectangle in the client coordinates of the layout's window.
 RECT RectInForm(const Control& ctrl);
 
@@ -53,8 +56,8 @@ void SetSliderPos(Control& ctrl, int nPos);
 // The thumb's position as the trackbar has it now.
 void TakeSliderPos(Control& ctrl);
 void SetSliderLevel(Control& ctrl, short nLevel);
-// How much of a channel that long the level fills, the level kept within
-// the range.
-LONG LevelExtent(const Control& ctrl, LONG nChannel);
+// How much of a channel that long a level of the control fills, the level
+// kept within its range.
+LONG LevelExtent(const Control& ctrl, short nLevel, LONG nChannel);
 
 } // namespace zorvi

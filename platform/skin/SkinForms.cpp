@@ -30,6 +30,7 @@ Control* NewControl(SkinForm& form, const ControlDef& def, Control* pParent)
     pCtrl->nPos = 0;
     pCtrl->nLevel = 0;
     pCtrl->rcPlaced = RECT{0, 0, 0, 0};
+    pCtrl->rcWindow = RECT{0, 0, 0, 0};
     pCtrl->hWnd = nullptr;
     pCtrl->props = def.props;
     for (const auto& prop : pCtrl->props) {

@@ -56,6 +56,7 @@ struct SkinPicture {
     ImageInfo info;
     std::wstring wstrName; // as its info reports it
     std::wstring wstrFile;
+    std::vector<BYTE> fileBytes; // a created image's file as it was read; empty for the skin's pictures
     bool bDecoded;
     bool bReported; // a failed decoding was reported once
     LONG nWidth;
@@ -210,6 +211,7 @@ struct Control {
     int nPos;
     short nLevel;
     RECT rcPlaced; // in the parent's client coordinates
+    RECT rcWindow; // where its window was made or last moved, in its parent
     HWND hWnd;
     PropMap props;
 };

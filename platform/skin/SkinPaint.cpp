@@ -159,17 +159,57 @@ void DrawIfAny(HDC hDC, const RECT& rc, void* pImage)
         DrawImage(hDC, rc, *static_cast<SkinImage*>(pImage));
 }
 
-void DrawLevel(const Control& ctrl, const NMCUSTOMDRAW& draw)
+// The part of the channel that a level fills: inside its edge, from the left.
+RECT LevelArea(const Control& ctrl, const RECT& rcChannel, short nLevel)
 {
-    RECT rc = draw.rc;
+    RECT rc = rcChannel;
     InflateRect(&rc, -2, -2);
-    rc.right = rc.left + LevelExtent(ctrl, rc.right - rc.left);
+    rc.right = rc.left + LevelExtent(ctrl, nLevel, rc.right - rc.left);
+    return rc;
+}
+
+short LevelOf(const Control& ctrl)
+{
+    Lock lock(StateMutex());
+    return ctrl.nLevel;
+}
+
+void DrawLevel(const Control& ctrl, HDC hDC, const RECT& rcChannel)
+{
+    RECT rc = LevelArea(ctrl, rcChannel, LevelOf(ctrl));
     if (IsEmptyArea(rc))
         return;
     if (SkinImage* pLevel = ImageOf(ctrl, static_cast<int>(SliderBarPos::GetImage2)))
-        DrawImage(draw.hdc, rc, *pLevel);
+        DrawImage(hDC, rc, *pLevel);
     else
-        FillRect(draw.hdc, &rc, GetSysColorBrush(COLOR_HIGHLIGHT));
+        FillRect(hDC, &rc, GetSysColorBrush(COLOR_HIGHLIGHT));
+}
+
+// The channel's picture at its own height along the channel, the level bar
+// over it.
+void DrawChannel(const Control& ctrl, HDC hDC, const RECT& rc, SkinImage& channel)
+{
+    SIZE size = PictureSize(channel);
+    DrawImage(hDC, AreaAround((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2, rc.right - rc.left, size.cy),
+              channel);
+    DrawLevel(ctrl, hDC, rc);
+}
+
+// The thumb's picture centred on the thumb.
+void DrawThumb(HDC hDC, const RECT& rc, SkinImage& thumb)
+{
+    SIZE size = PictureSize(thumb);
+    DrawImage(hDC, AreaAround((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2, size.cx, size.cy), thumb);
+}
+
+SkinImage* ChannelImage(const Control& ctrl)
+{
+    return ImageOf(ctrl, static_cast<int>(SliderBarPos::GetImage1));
+}
+
+SkinImage* ThumbImage(const Control& ctrl)
+{
+    return ImageOf(ctrl, static_cast<int>(SliderBarPos::GetImage3));
 }
 
 // The picture panels of the classes without a window of their own show.
@@ -198,6 +238,24 @@ void RepaintControl(const Control& ctrl)
     PlatformTimer timer(PlatformWork::Windows);
     if (ctrl.hWnd != nullptr && IsWindowVisible(ctrl.hWnd))
         InvalidateRect(ctrl.hWnd, nullptr, TRUE);
+}
+
+// Only the strip between the old and the new end of the level bar changes:
+// the rest of the slider is not painted again, and an equal extent paints
+// nothing.
+void RepaintLevel(const Control& ctrl, short nOldLevel)
+{
+    PlatformTimer timer(PlatformWork::Windows);
+    if (ctrl.hWnd == nullptr || !IsWindowVisible(ctrl.hWnd))
+        return;
+    RECT rcChannel = {};
+    SendMessageW(ctrl.hWnd, TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&rcChannel));
+    RECT rcOld = LevelArea(ctrl, rcChannel, nOldLevel);
+    RECT rcNew = LevelArea(ctrl, rcChannel, LevelOf(ctrl));
+    if (rcOld.right == rcNew.right)
+        return;
+    RECT rcStrip = {std::min(rcOld.right, rcNew.right), rcNew.top, std::max(rcOld.right, rcNew.right), rcNew.bottom};
+    InvalidateRect(ctrl.hWnd, &rcStrip, FALSE);
 }
 
 void RepaintForms()
@@ -356,35 +414,58 @@ bool PaintComboBox(const Control& ctrl)
     return true;
 }
 
-// The channel's picture at its own height along the channel, the level bar
-// over it, the thumb's picture centred on the thumb.
 LRESULT PaintSliderStage(const Control& ctrl, const NMCUSTOMDRAW& draw)
 {
     if (draw.dwDrawStage == CDDS_PREPAINT)
         return CDRF_NOTIFYITEMDRAW;
     bool bChannel = draw.dwItemSpec == TBCD_CHANNEL;
-    const RECT& rc = draw.rc;
     if (draw.dwDrawStage == CDDS_ITEMPREPAINT && bChannel) {
-        SkinImage* pChannel = ImageOf(ctrl, static_cast<int>(SliderBarPos::GetImage1));
+        SkinImage* pChannel = ChannelImage(ctrl);
         if (pChannel == nullptr)
             return CDRF_NOTIFYPOSTPAINT;
-        SIZE size = PictureSize(*pChannel);
-        RECT rcArea = AreaAround((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2, rc.right - rc.left, size.cy);
-        DrawImage(draw.hdc, rcArea, *pChannel);
-        DrawLevel(ctrl, draw);
+        DrawChannel(ctrl, draw.hdc, draw.rc, *pChannel);
         return CDRF_SKIPDEFAULT;
     }
     if (draw.dwDrawStage == CDDS_ITEMPOSTPAINT && bChannel)
-        DrawLevel(ctrl, draw);
+        DrawLevel(ctrl, draw.hdc, draw.rc);
     if (draw.dwDrawStage == CDDS_ITEMPREPAINT && draw.dwItemSpec == TBCD_THUMB) {
-        SkinImage* pThumb = ImageOf(ctrl, static_cast<int>(SliderBarPos::GetImage3));
+        SkinImage* pThumb = ThumbImage(ctrl);
         if (pThumb == nullptr)
             return CDRF_DODEFAULT;
-        SIZE size = PictureSize(*pThumb);
-        DrawImage(draw.hdc, AreaAround((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2, size.cx, size.cy), *pThumb);
+        DrawThumb(draw.hdc, draw.rc, *pThumb);
         return CDRF_SKIPDEFAULT;
     }
     return CDRF_DODEFAULT;
+}
+
+bool PaintSlider(const Control& ctrl)
+{
+    SkinImage* pChannel = ChannelImage(ctrl);
+    SkinImage* pThumb = ThumbImage(ctrl);
+    if (pChannel == nullptr || pThumb == nullptr)
+        return false;
+    RECT rcChannel = {};
+    RECT rcThumb = {};
+    SendMessageW(ctrl.hWnd, TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&rcChannel));
+    SendMessageW(ctrl.hWnd, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&rcThumb));
+    PAINTSTRUCT ps;
+    HDC hDC = BeginPaint(ctrl.hWnd, &ps);
+    // The background the trackbar itself asks its parent for.
+    HBRUSH hBackground = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(ctrl.hWnd), WM_CTLCOLORSTATIC,
+                                                               reinterpret_cast<WPARAM>(hDC),
+                                                               reinterpret_cast<LPARAM>(ctrl.hWnd)));
+    FillRect(hDC, &ps.rcPaint, hBackground != nullptr ? hBackground : GetSysColorBrush(COLOR_BTNFACE));
+    DrawChannel(ctrl, hDC, rcChannel, *pChannel);
+    RECT rcShown = {};
+    if (IntersectRect(&rcShown, &rcThumb, &ps.rcPaint))
+        DrawThumb(hDC, rcThumb, *pThumb);
+    if (GetFocus() == ctrl.hWnd) {
+        RECT rcClient = {};
+        GetClientRect(ctrl.hWnd, &rcClient);
+        DrawFocusRect(hDC, &rcClient);
+    }
+    EndPaint(ctrl.hWnd, &ps);
+    return true;
 }
 
 void PaintPanel(const Control& ctrl, HDC hDC)

@@ -12,6 +12,8 @@ namespace zorvi {
 // that is not shown is left alone, since showing it paints it whole.
 void RepaintControl(const Control& ctrl);
 void RepaintForms();
+// A slider's level bar after its level changed from nOldLevel.
+void RepaintLevel(const Control& ctrl, short nOldLevel);
 
 // A font's new record; its painting font is made again from it.
 void SetFontRecord(SkinFont& font, const DUIFontData& data);
@@ -28,6 +30,10 @@ void PaintComboItem(const Control& ctrl, const DRAWITEMSTRUCT& dis);
 // nothing done, without one: the system paints it.
 bool PaintComboBox(const Control& ctrl);
 LRESULT PaintSliderStage(const Control& ctrl, const NMCUSTOMDRAW& draw);
+// Paints the window of a slider with pictures of its channel and thumb, as
+// its custom draw does, only where it needs painting; false, with nothing
+// done, without both pictures: the trackbar paints it (PaintSliderStage).
+bool PaintSlider(const Control& ctrl);
 void PaintPanel(const Control& ctrl, HDC hDC);
 
 } // namespace zorvi

@@ -1,10 +1,12 @@
 #include "SkinPictures.h"
 
+#include "SkinPngCheck.h"
 #include "SkinState.h"
 #include "SkinTables.h"
 
 #include <objidl.h>
 #include <gdiplus.h>
+#include <shlwapi.h>
 
 #include <cstring>
 
@@ -20,12 +22,9 @@ bool SizeAllowed(unsigned long long ullWidth, unsigned long long ullHeight)
     return ullWidth > 0 && ullHeight > 0 && 4 * ullWidth * ullHeight <= kMaxPictureBytes;
 }
 
-// Premultiplied 32-bit pixels of an image file, rows from the top.
-bool DecodeFile(const std::wstring& wstrFile, std::vector<uint32_t>& pixels, LONG& nWidth, LONG& nHeight)
+// Premultiplied 32-bit pixels of a bitmap, rows from the top.
+bool ReadPixels(Gdiplus::GpBitmap* pBitmap, std::vector<uint32_t>& pixels, LONG& nWidth, LONG& nHeight)
 {
-    Gdiplus::GpBitmap* pBitmap = nullptr;
-    if (GdipCreateBitmapFromFile(wstrFile.c_str(), &pBitmap) != Gdiplus::Ok || pBitmap == nullptr)
-        return false;
     UINT uWidth = 0;
     UINT uHeight = 0;
     bool bDecoded = GdipGetImageWidth(pBitmap, &uWidth) == Gdiplus::Ok &&
@@ -44,8 +43,76 @@ bool DecodeFile(const std::wstring& wstrFile, std::vector<uint32_t>& pixels, LON
         nWidth = static_cast<LONG>(uWidth);
         nHeight = static_cast<LONG>(uHeight);
     }
-    GdipDisposeImage(pBitmap);
     return bDecoded;
+}
+
+// The pixels of the picture's file: the bytes read from it when it has
+// them, else the file itself.
+bool DecodeFile(const SkinPicture& picture, std::vector<uint32_t>& pixels, LONG& nWidth, LONG& nHeight)
+{
+    IStream* pStream = nullptr;
+    Gdiplus::GpBitmap* pBitmap = nullptr;
+    Gdiplus::GpStatus status = Gdiplus::GenericError;
+    if (picture.fileBytes.empty()) {
+        status = GdipCreateBitmapFromFile(picture.wstrFile.c_str(), &pBitmap);
+    } else {
+        pStream = SHCreateMemStream(picture.fileBytes.data(), static_cast<UINT>(picture.fileBytes.size()));
+        if (pStream != nullptr)
+            status = GdipCreateBitmapFromStream(pStream, &pBitmap);
+    }
+    if (status != Gdiplus::Ok)
+        pBitmap = nullptr;
+    bool bDecoded = pBitmap != nullptr && ReadPixels(pBitmap, pixels, nWidth, nHeight);
+    if (pBitmap != nullptr)
+        GdipDisposeImage(pBitmap);
+    if (pStream != nullptr)
+        pStream->Release();
+    return bDecoded;
+}
+
+void ReportUndecodable(SkinPicture& picture)
+{
+    if (!picture.bReported)
+        Diagnose("picture " + Utf8(picture.wstrName) + ": " + Utf8(picture.wstrFile) + " cannot be decoded");
+    picture.bReported = true;
+}
+
+// The whole file, when it is no larger than the largest picture.
+bool ReadWholeFile(const std::wstring& wstrPath, std::vector<BYTE>& bytes)
+{
+    HANDLE hFile = CreateFileW(wstrPath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return false;
+    LARGE_INTEGER size = {};
+    bool bRead = GetFileSizeEx(hFile, &size) && size.QuadPart > 0 &&
+                 static_cast<unsigned long long>(size.QuadPart) <= kMaxPictureBytes;
+    DWORD dwRead = 0;
+    if (bRead) {
+        bytes.resize(static_cast<size_t>(size.QuadPart));
+        bRead = ReadFile(hFile, bytes.data(), static_cast<DWORD>(bytes.size()), &dwRead, nullptr) &&
+                dwRead == bytes.size();
+    }
+    CloseHandle(hFile);
+    return bRead;
+}
+
+// A created image's file is read whole at once: it may go away afterwards.
+// As a real library does, a whole PNG file is decoded when first needed,
+// like the skin's own pictures; a file of another kind is decoded now.
+// False, reported, when the file is no picture it can decode.
+bool TakeFile(SkinPicture& picture)
+{
+    std::vector<BYTE> bytes;
+    ULONG nWidth = 0;
+    ULONG nHeight = 0;
+    if (!ReadWholeFile(picture.wstrFile, bytes) ||
+        (HasPngSignature(bytes) && !(IsWholePng(bytes, nWidth, nHeight) && SizeAllowed(nWidth, nHeight)))) {
+        ReportUndecodable(picture);
+        return false;
+    }
+    picture.fileBytes.swap(bytes);
+    return HasPngSignature(picture.fileBytes) || DecodePicture(picture);
 }
 
 uint32_t Weighed(uint32_t uPixel, LONG nAlpha)
@@ -122,13 +189,11 @@ bool DecodePicture(SkinPicture& picture)
     bool bDecoded = false;
     {
         PlatformTimer timer(PlatformWork::Gdiplus);
-        bDecoded = DecodeFile(picture.wstrFile, pixels, nWidth, nHeight);
+        bDecoded = DecodeFile(picture, pixels, nWidth, nHeight);
     }
     Lock lock(StateMutex());
     if (!bDecoded) {
-        if (!picture.bReported)
-            Diagnose("picture " + Utf8(picture.wstrName) + ": " + Utf8(picture.wstrFile) + " cannot be decoded");
-        picture.bReported = true;
+        ReportUndecodable(picture);
         return false;
     }
     if (!picture.bDecoded) {
@@ -189,7 +254,7 @@ SkinImage* CreateImageFromFile(SkinResource& res, const std::wstring& wstrPath)
             return NewImage(res, it->second.pPicture, wstrName, true);
     }
     SkinPicture* pPicture = NewPicture(wstrName, wstrPath);
-    if (!DecodePicture(*pPicture)) {
+    if (!TakeFile(*pPicture)) {
         delete pPicture; // never handed out
         return nullptr;
     }

@@ -26,8 +26,9 @@ HBITMAP PaintBitmap(SkinPicture& picture);
 // An image of the skin (held by the resource) or a created one (held by its
 // creator until released).
 SkinImage* NewImage(SkinResource& res, SkinPicture* pPicture, const std::wstring& wstrName, bool bCreated);
-// A new image of the picture in that file, decoded now; null when the file
-// is no picture.
+// A new image of the picture in that file, read now and decoded when first
+// needed (a file of another kind than PNG is decoded now); null when the
+// file is no picture: not a whole PNG file, or one GDI+ cannot decode.
 SkinImage* CreateImageFromFile(SkinResource& res, const std::wstring& wstrPath);
 // A property takes or lets go of its reference.
 void HoldImage(SkinImage* pImage);

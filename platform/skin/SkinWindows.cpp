@@ -146,6 +146,8 @@ LRESULT CALLBACK ControlProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam,
     case WM_PAINT:
         if (wParam == 0 && IsClass(ctrl, L"ComboBox") && PaintComboBox(ctrl))
             return 0;
+        if (wParam == 0 && IsClass(ctrl, L"SliderBar") && PaintSlider(ctrl))
+            return 0;
         break;
     case WM_KEYDOWN:
         // Keys that drive an open drop-down list stay with it.
@@ -276,9 +278,11 @@ void CreateControlWindow(Control& ctrl)
         return;
     SetPropW(hWnd, kCtrlProp, &ctrl);
     ctrl.hWnd = hWnd;
+    ctrl.rcWindow = rc;
     SendMessageW(hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     if (pKind != nullptr)
         SetWindowSubclass(hWnd, ControlProc, kControlSubclassId, reinterpret_cast<DWORD_PTR>(&ctrl));
+    FitComboBox(ctrl);
     if (IsClass(ctrl, L"SliderBar"))
         SetSliderRange(ctrl, ctrl.nRangeMin, ctrl.nRangeMax);
 }

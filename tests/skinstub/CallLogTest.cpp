@@ -142,7 +142,8 @@ TEST_F(CallLog, CopiesAreBoundedAndGiveTheWholeLength)
 }
 
 // Each call's time, in order, with the share of it that went to real
-// windows and to GDI+'s decoding.
+// windows and to GDI+'s decoding (a created image's picture is decoded when
+// its size is first asked for).
 TEST_F(CallLog, TimesEachCallWithItsWindowAndPictureWork)
 {
     TempFolder folder;
@@ -155,6 +156,11 @@ TEST_F(CallLog, TimesEachCallWithItsWindowAndPictureWork)
     void* pImage = nullptr;
     CallAt(m_pRes, pos::kCreateImage, static_cast<BSTR>(Bstr(wstrPicture)), &pImage);
     ASSERT_NE(nullptr, pImage);
+    void* pInfo = nullptr;
+    CallAt(pImage, pos::kGetInfo, &pInfo);
+    short nWidth = 0;
+    CallAt(pInfo, pos::kGetWidth, &nWidth);
+    EXPECT_EQ(4, nWidth);
     CtrlRecord* pTitle = Ctrl(L"stcTitle");
     CtrlType(pTitle);
 
@@ -174,7 +180,7 @@ TEST_F(CallLog, TimesEachCallWithItsWindowAndPictureWork)
             EXPECT_LE(times[i - 1].llEnd, times[i].llStart);
         }
         bool bMakesWindows = strcmp(times[i].szOperation, "CreateDirectUI") == 0;
-        bool bDecodes = strcmp(times[i].szOperation, "CreateImage") == 0;
+        bool bDecodes = strcmp(times[i].szOperation, "GetWidth") == 0;
         EXPECT_EQ(bMakesWindows, times[i].llWindows > 0);
         EXPECT_EQ(bDecodes, times[i].llGdiplus > 0);
     }

@@ -12,22 +12,11 @@ protected:
     // Whether the slider paints its level at that fraction of its channel.
     static bool LevelPaintedAt(HWND hSlider, double dFraction)
     {
-        RECT rcClient = {};
-        GetClientRect(hSlider, &rcClient);
         RECT rcChannel = {};
         SendMessageW(hSlider, TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&rcChannel));
-        HDC hScreen = GetDC(nullptr);
-        HDC hDC = CreateCompatibleDC(hScreen);
-        HBITMAP hBitmap = CreateCompatibleBitmap(hScreen, rcClient.right, rcClient.bottom);
-        ReleaseDC(nullptr, hScreen);
-        HGDIOBJ hOld = SelectObject(hDC, hBitmap);
-        SendMessageW(hSlider, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hDC), PRF_CLIENT | PRF_ERASEBKGND);
         int x = rcChannel.left + 3 + static_cast<int>((rcChannel.right - rcChannel.left - 6) * dFraction);
-        COLORREF color = GetPixel(hDC, x, (rcChannel.top + rcChannel.bottom) / 2);
-        SelectObject(hDC, hOld);
-        DeleteObject(hBitmap);
-        DeleteDC(hDC);
-        return color == GetSysColor(COLOR_HIGHLIGHT);
+        return Printed(hSlider).At(x, (rcChannel.top + rcChannel.bottom) / 2) ==
+               PictureColour(GetSysColor(COLOR_HIGHLIGHT));
     }
 
     static std::wstring WindowText(HWND hWnd)

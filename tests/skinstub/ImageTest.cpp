@@ -197,7 +197,9 @@ TEST_F(Images, APictureWithoutItsFileHasNoPixels)
     EXPECT_EQ(0, Violations());
 }
 
-TEST_F(Images, CreateImageDecodesTheFileItIsGiven)
+// The file is read when the image is made and decoded when first needed,
+// as the skin's own pictures are.
+TEST_F(Images, CreateImageTakesTheFileItIsGiven)
 {
     TempFolder folder;
     Picture picture = Plain(5, 4, 0xFF204060);
@@ -211,6 +213,11 @@ TEST_F(Images, CreateImageDecodesTheFileItIsGiven)
     EXPECT_STREQ("ok", state.szName);
     EXPECT_STREQ("ok", state.szPicture);
     EXPECT_EQ(ToUtf8(wstrPath), state.szFile);
+    EXPECT_EQ(0, state.nWidth) << "not decoded yet";
+    short nWidth = 0;
+    CallAt(Info(pCreated), pos::kGetWidth, &nWidth);
+    EXPECT_EQ(5, nWidth);
+    state = ImageState(pCreated);
     EXPECT_EQ(5, state.nWidth);
     EXPECT_EQ(4, state.nHeight);
     EXPECT_EQ(1, state.nRefs);
@@ -228,9 +235,21 @@ TEST_F(Images, CreateImageDecodesTheFileItIsGiven)
     EXPECT_NE(nullptr, hBitmap);
     DeleteObject(hBitmap);
 
+    // A file that is no whole picture fails at once, as a decoding would:
+    // text, a PNG file cut short, one with a damaged byte.
     WriteTextFile(folder.Path() + L"bad.png", "not a picture");
-    for (const std::wstring& wstrBad : {wstrPath, folder.Path() + L"bad.png", std::wstring(), folder.Path()})
+    std::wstring wstrWhole = folder.Path() + L"whole.png";
+    ASSERT_TRUE(WritePng(wstrWhole, Plain(6, 6, 0xFF336699)));
+    std::string strPng = ReadTextFile(wstrWhole);
+    ASSERT_GT(strPng.size(), 60u);
+    WriteTextFile(folder.Path() + L"cut.png", strPng.substr(0, strPng.size() - 12));
+    std::string strDamaged = strPng;
+    strDamaged[strDamaged.size() / 2] ^= 0x10;
+    WriteTextFile(folder.Path() + L"damaged.png", strDamaged);
+    for (const std::wstring& wstrBad : {wstrPath, folder.Path() + L"bad.png", folder.Path() + L"cut.png",
+                                        folder.Path() + L"damaged.png", std::wstring(), folder.Path()})
         EXPECT_EQ(nullptr, CreateImage(wstrBad)) << ToUtf8(wstrBad);
+    EXPECT_NE(nullptr, CreateImage(wstrWhole));
     EXPECT_EQ(0, Violations());
 }
 
@@ -269,6 +288,7 @@ TEST_F(Images, CreateImageDecodesAFileOnceWhileItIsUnchanged)
     ASSERT_TRUE(WritePng(wstrPath, Plain(6, 2, 0xFF204060)));
     void* pFourth = CreateImage(wstrPath);
     ASSERT_NE(nullptr, pFourth);
+    ASSERT_EQ(0, zorvi_sim_get_pixel(pFourth, 0, 0, &uPixel));
     EXPECT_EQ(6, ImageState(pFourth).nWidth);
     EXPECT_EQ(0, Violations());
 }

@@ -35,6 +35,12 @@ Rgb Blend(Rgb over, Rgb under, double dAlpha)
                                          << expected.r << "," << expected.g << "," << expected.b << ")";
 }
 
+std::string Text(const RECT& rc)
+{
+    return std::to_string(rc.left) + "," + std::to_string(rc.top) + "," + std::to_string(rc.right) + "," +
+           std::to_string(rc.bottom);
+}
+
 Rgb SystemColour(int nIndex)
 {
     COLORREF colour = GetSysColor(nIndex);
@@ -90,6 +96,78 @@ TEST_F(Paint, APictureSetOnAControlShows)
     CallAt(pOk->pDUICtrl, 207, 0, zorvi_sim_find_image("imgClose"));
     RECT rcOk = State("btnEnter").rcPlaced;
     EXPECT_TRUE(Near(At(Shot(), (rcOk.left + rcOk.right) / 2, (rcOk.top + rcOk.bottom) / 2), Rgb{214, 72, 64}, 8));
+    EXPECT_EQ(0, Violations());
+}
+
+class SliderPaint : public Paint {
+protected:
+    void SetLevel(short nLevel)
+    {
+        VARIANT_BOOL b = 7;
+        CtrlRecord* pSlider = Ctrl(L"slbAudioInput");
+        Select(pSlider);
+        CallAt(pSlider->pDUICtrl, pos::kSetStatePos, nLevel, &b);
+    }
+    void SetPos(int nPos)
+    {
+        VARIANT_BOOL b = 7;
+        CtrlRecord* pSlider = Ctrl(L"slbAudioInput");
+        Select(pSlider);
+        CallAt(pSlider->pDUICtrl, pos::kSetPos, nPos, &b);
+    }
+};
+
+// A slider with pictures of its channel and thumb is painted by the library
+// itself, and looks as the trackbar paints it through its custom draw, with
+// the focus and without.
+TEST_F(SliderPaint, APicturedSliderPaintsAsItsCustomDrawPrints)
+{
+    Shot();
+    HWND hSlider = zorvi_sim_find_window("slbAudioInput");
+    for (bool bFocus : {false, true}) {
+        if (bFocus)
+            SetFocus(hSlider);
+        for (int nPos : {0, 40, 100}) {
+            SCOPED_TRACE(std::to_string(nPos) + (bFocus ? " focused" : ""));
+            SetPos(nPos);
+            SetLevel(static_cast<short>(100 - nPos));
+            Picture printed = Printed(hSlider);
+            InvalidateRect(hSlider, nullptr, TRUE);
+            EXPECT_TRUE(AsShown(hSlider).argb == printed.argb);
+        }
+    }
+    EXPECT_EQ(0, Violations());
+}
+
+// A new level marks only the strip between the old and the new end of the
+// level bar for painting, and a level that ends where the last one did marks
+// nothing; the screen follows it up and down.
+TEST_F(SliderPaint, ALevelRepaintsOnlyTheStripThatChanged)
+{
+    Shot();
+    HWND hSlider = zorvi_sim_find_window("slbAudioInput");
+    RECT rcBar = {};
+    SendMessageW(hSlider, TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&rcBar));
+    InflateRect(&rcBar, -2, -2);
+    auto EndAt = [&](int nLevel) { return rcBar.left + (rcBar.right - rcBar.left) * nLevel / 100; };
+    auto Marked = [&] {
+        RECT rc = {};
+        GetUpdateRect(hSlider, &rc, FALSE);
+        return Text(rc);
+    };
+    auto Strip = [&](int nFrom, int nTo) { return Text(RECT{EndAt(nFrom), rcBar.top, EndAt(nTo), rcBar.bottom}); };
+    SetLevel(60);
+    EXPECT_EQ(Strip(0, 60), Marked());
+    UpdateWindow(hSlider);
+    SetLevel(60);
+    EXPECT_EQ(Text(RECT{0, 0, 0, 0}), Marked());
+    SetLevel(20);
+    EXPECT_EQ(Strip(20, 60), Marked());
+    Picture screen = AsShown(hSlider);
+    const LONG nMiddle = (rcBar.top + rcBar.bottom) / 2;
+    const uint32_t uHighlight = PictureColour(GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(uHighlight, screen.At((EndAt(0) + EndAt(20)) / 2, nMiddle));
+    EXPECT_NE(uHighlight, screen.At((EndAt(20) + EndAt(60)) / 2, nMiddle));
     EXPECT_EQ(0, Violations());
 }
 

@@ -5,6 +5,9 @@
 
 #include <commctrl.h>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 RECT WindowRectInParent(HWND hWnd)
@@ -150,6 +153,63 @@ TEST_F(PlacementWithLayout, SetPositionMovesTheControlAndItsChildrenWhenShown)
     EXPECT_EQ("20,10,220,30", Text(WindowRectInParent(zorvi_sim_find_window("stcAudioInput"))));
     EXPECT_EQ("230,260,330,290", Text(State("btnEnter").rcPlaced));
     EXPECT_EQ("230,210,330,240", Text(WindowRectInParent(zorvi_sim_find_window("btnEnter"))));
+    EXPECT_EQ(0, Violations());
+}
+
+// Shown after the owner's size changed while it was hidden, the layout moves
+// only the windows whose place changed: the body and what is anchored to
+// its far edges, not what keeps its place at its top left.
+TEST_F(Placement, OnlyWindowsWhosePlaceChangedMoveWhenShown)
+{
+    const char* const kMoved[] = {"frmBody", "btnEnter", "btnCancel", "stcTips"};
+    const char* const kKept[] = {"stcAudioInput", "cbxAudioInput", "slbAudioInput", "btnTestAudioOutput"};
+    std::vector<std::unique_ptr<MoveCounter>> moved;
+    std::vector<std::unique_ptr<MoveCounter>> kept;
+    for (const char* pszName : kMoved)
+        moved.emplace_back(new MoveCounter(zorvi_sim_find_window(pszName)));
+    for (const char* pszName : kKept)
+        kept.emplace_back(new MoveCounter(zorvi_sim_find_window(pszName)));
+    SetWindowPos(m_owner->Handle(), HWND_TOP, 0, 0, 600, 400, SWP_NOMOVE | SWP_NOACTIVATE);
+    ShowWindow(m_owner->Handle(), SW_SHOWNOACTIVATE);
+    HWND hLayout = GetParent(zorvi_sim_find_window("frmBody"));
+    for (size_t i = 0; i < moved.size(); ++i) {
+        SCOPED_TRACE(kMoved[i]);
+        EXPECT_EQ(1, moved[i]->Moves());
+        RECT rcInLayout = {};
+        GetWindowRect(zorvi_sim_find_window(kMoved[i]), &rcInLayout);
+        MapWindowPoints(nullptr, hLayout, reinterpret_cast<POINT*>(&rcInLayout), 2);
+        EXPECT_EQ(Text(State(kMoved[i]).rcPlaced), Text(rcInLayout));
+    }
+    for (size_t i = 0; i < kept.size(); ++i) {
+        SCOPED_TRACE(kKept[i]);
+        EXPECT_EQ(0, kept[i]->Moves());
+    }
+    EXPECT_EQ(0, Violations());
+}
+
+// A combo box's closed box is as high when its window is made as after the
+// window was moved away and back.
+TEST_F(PlacementWithLayout, AComboBoxIsAsHighWhenMadeAsWhenMoved)
+{
+    HWND hCombo = zorvi_sim_find_window("cbxAudioInput");
+    auto Heights = [hCombo] {
+        RECT rc = {};
+        GetWindowRect(hCombo, &rc);
+        return std::to_string(SendMessageW(hCombo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0)) + " " +
+               std::to_string(rc.bottom - rc.top);
+    };
+    const std::string strMade = Heights();
+    ShowWindow(m_owner->Handle(), SW_SHOWNOACTIVATE);
+    CtrlRecord* pCombo = Ctrl(L"cbxAudioInput");
+    void* pLayout = nullptr;
+    PositionRecord record = Read(pCombo, &pLayout);
+    for (LONG nTop : {record.an[7] + 30, record.an[7]}) {
+        record.an[7] = nTop;
+        CallAt(pLayout, pos::kSetPosition, record);
+        Select(pCombo);
+        CallAt(pCombo->pDUICtrl, pos::kSetLayout, pLayout);
+    }
+    EXPECT_EQ(strMade, Heights());
     EXPECT_EQ(0, Violations());
 }
 

@@ -218,29 +218,64 @@ TestSkin::TestSkin(const std::string& strLayouts, const std::string& strImages,
     m_pRes = _OpenSkinW((m_folder.Path() + L"t.dui").c_str(), (m_folder.Path() + L"t.skn").c_str(), 0, 0, 0);
 }
 
-Picture Capture(HWND hWnd)
+namespace {
+
+// nWidth by nHeight pixels, drawn into a top-down DIB section by draw.
+Picture DrawnPicture(int nWidth, int nHeight, const std::function<void(HDC hDC)>& draw)
 {
-    ShowWindow(hWnd, SW_SHOWNOACTIVATE);
-    RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW);
-    GdiFlush();
-    RECT rc = {};
-    GetWindowRect(hWnd, &rc);
-    Picture picture{rc.right - rc.left, rc.bottom - rc.top, {}};
+    Picture picture{nWidth, nHeight, {}};
     HDC hScreen = GetDC(nullptr);
     HDC hDC = CreateCompatibleDC(hScreen);
     BITMAPINFO bmi = {};
-    bmi.bmiHeader = {sizeof(BITMAPINFOHEADER), picture.nWidth, -picture.nHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    bmi.bmiHeader = {sizeof(BITMAPINFOHEADER), nWidth, -nHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* pBits = nullptr;
     HBITMAP hBitmap = CreateDIBSection(hScreen, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
     HGDIOBJ hOld = SelectObject(hDC, hBitmap);
-    BitBlt(hDC, 0, 0, picture.nWidth, picture.nHeight, hScreen, rc.left, rc.top, SRCCOPY);
+    draw(hDC);
     GdiFlush();
     const uint32_t* pPixels = static_cast<const uint32_t*>(pBits);
-    for (size_t i = 0; i < static_cast<size_t>(picture.nWidth) * picture.nHeight; ++i)
+    for (size_t i = 0; i < static_cast<size_t>(nWidth) * nHeight; ++i)
         picture.argb.push_back(pPixels[i] & 0xFFFFFF);
     SelectObject(hDC, hOld);
     DeleteObject(hBitmap);
     DeleteDC(hDC);
     ReleaseDC(nullptr, hScreen);
     return picture;
+}
+
+} // namespace
+
+Picture Capture(HWND hWnd)
+{
+    ShowWindow(hWnd, SW_SHOWNOACTIVATE);
+    RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW);
+    return AsShown(hWnd);
+}
+
+Picture AsShown(HWND hWnd)
+{
+    RedrawWindow(hWnd, nullptr, nullptr, RDW_ALLCHILDREN | RDW_UPDATENOW);
+    GdiFlush();
+    RECT rc = {};
+    GetWindowRect(hWnd, &rc);
+    return DrawnPicture(rc.right - rc.left, rc.bottom - rc.top, [&](HDC hDC) {
+        HDC hScreen = GetDC(nullptr);
+        BitBlt(hDC, 0, 0, rc.right - rc.left, rc.bottom - rc.top, hScreen, rc.left, rc.top, SRCCOPY);
+        ReleaseDC(nullptr, hScreen);
+    });
+}
+
+Picture Printed(HWND hWnd)
+{
+    RECT rc = {};
+    GetClientRect(hWnd, &rc);
+    return DrawnPicture(rc.right, rc.bottom, [&](HDC hDC) {
+        SendMessageW(hWnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hDC), PRF_CLIENT | PRF_ERASEBKGND);
+    });
+}
+
+uint32_t PictureColour(COLORREF colour)
+{
+    return (static_cast<uint32_t>(GetRValue(colour)) << 16) | (static_cast<uint32_t>(GetGValue(colour)) << 8) |
+           GetBValue(colour);
 }

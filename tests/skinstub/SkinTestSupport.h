@@ -93,6 +93,13 @@ private:
 // What a shown window looks like on the screen, 0x00RRGGBB, rows from the
 // top, after it and its children painted.
 Picture Capture(HWND hWnd);
+// The same as it is on the screen now, after only what is marked for
+// painting was painted.
+Picture AsShown(HWND hWnd);
+// The window's client area as the window prints it (WM_PRINTCLIENT).
+Picture Printed(HWND hWnd);
+// A system colour as a picture holds it.
+uint32_t PictureColour(COLORREF colour);
 
 // A skin from the given layout text (and an empty skin file) in a
 // temporary folder; null when it did not open.
