@@ -44,12 +44,17 @@ std::vector<HWND> Dialogs()
     return vecDialogs;
 }
 
-// The controllers' message windows that exist now.
+// This process's controller message windows that exist now (test programs
+// running side by side share the message windows' parent).
 std::vector<HWND> HomeWindows()
 {
     std::vector<HWND> vecWindows;
-    for (HWND hWnd = nullptr; (hWnd = FindWindowExW(HWND_MESSAGE, hWnd, L"AmblexAudioCtrlHome", nullptr)) != nullptr;)
-        vecWindows.push_back(hWnd);
+    for (HWND hWnd = nullptr; (hWnd = FindWindowExW(HWND_MESSAGE, hWnd, L"AmblexAudioCtrlHome", nullptr)) != nullptr;) {
+        DWORD dwProcessId = 0;
+        GetWindowThreadProcessId(hWnd, &dwProcessId);
+        if (dwProcessId == GetCurrentProcessId())
+            vecWindows.push_back(hWnd);
+    }
     return vecWindows;
 }
 
