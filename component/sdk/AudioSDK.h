@@ -71,6 +71,8 @@ private:
     static typename AmblexApiEntry<MicSlot>::Type EntryForType(int nDeviceType);
     // The end of most failure lines: the result's name and the conference tail.
     std::string NameWithConfHandle() const;
+    // The same for a conference that need not be the binding's.
+    std::string NameWithConfHandle(uint32_t confHandle) const;
 };
 
 template <typename EntryFn, typename FailureLine, typename... Args>

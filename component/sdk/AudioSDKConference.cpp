@@ -24,8 +24,8 @@ bool CAudioSDK::LoadComponent()
 bool CAudioSDK::LoadComponent(uint32_t confHandle)
 {
     return CallEntry(m_AmblexAPITable.Entry<SLOT_LOAD_COMPONENT>(), [this, confHandle] {
-        TRACE_ERR("CAudioSDK::LoadComponent ==> Audio component loaded failed! retCode = " << GetErrorDescription()
-                  << ", confhandle:" << confHandle);
+        TRACE_ERR("CAudioSDK::LoadComponent ==> Audio component loaded failed! retCode = "
+                  << NameWithConfHandle(confHandle));
     }, confHandle, CONF_COM_IID_AUDIO);
 }
 

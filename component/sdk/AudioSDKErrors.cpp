@@ -63,5 +63,10 @@ std::string CAudioSDK::GetErrorDescription() const
 
 std::string CAudioSDK::NameWithConfHandle() const
 {
-    return GetErrorDescription() + ", confhandle:" + std::to_string(m_confHandle);
+    return NameWithConfHandle(m_confHandle);
+}
+
+std::string CAudioSDK::NameWithConfHandle(uint32_t confHandle) const
+{
+    return GetErrorDescription() + ", confhandle:" + std::to_string(confHandle);
 }
