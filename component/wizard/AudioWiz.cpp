@@ -71,6 +71,23 @@ const CAudioWiz::DeviceSide CAudioWiz::OUTPUT_SIDE = {
     "CAudioWiz::ShowVoiceLevel ==> m_pSlbOutput->SetStatePos error!",
 };
 
+const CAudioWiz::NamedControl CAudioWiz::NAMED_CONTROLS[14] = {
+    {L"cbxAudioInput", &CAudioWiz::m_pCbxInput},
+    {L"cbxAudioOutput", &CAudioWiz::m_pCbxOutput},
+    {L"slbAudioInput", &CAudioWiz::m_pSlbInput},
+    {L"slbAudioOutput", &CAudioWiz::m_pSlbOutput},
+    {L"btnTestAudioOutput", &CAudioWiz::m_pBtnTest},
+    {L"btnEnter", &CAudioWiz::m_pBtnOK},
+    {L"btnCancel", &CAudioWiz::m_pBtnCancel},
+    {L"btnClose", &CAudioWiz::m_pBtnClose},
+    {L"stcTitle", &CAudioWiz::m_pStcTitle},
+    {L"stcAudioInput", &CAudioWiz::m_pStcAudioInput},
+    {L"stcAudioOutput", &CAudioWiz::m_pStcAudioOutput},
+    {L"stcSelectInputTips", &CAudioWiz::m_pStcSelectInputTips},
+    {L"stcSelectOutputTips", &CAudioWiz::m_pStcSelectOutputTips},
+    {L"stcTips", &CAudioWiz::m_pStcTips},
+};
+
 CAudioWiz::CAudioWiz(CAudioCtrl* pAudioCtrl, bool bInBox)
 {
     m_hWnd = nullptr;
@@ -91,10 +108,8 @@ CAudioWiz::~CAudioWiz()
 void CAudioWiz::InitMembers()
 {
     m_pAudioCtrl = nullptr;
-    for (CtrlBase** ppCtrl : {&m_pCbxInput, &m_pCbxOutput, &m_pSlbInput, &m_pSlbOutput, &m_pBtnTest, &m_pBtnOK,
-                              &m_pBtnCancel, &m_pBtnClose, &m_pStcTitle, &m_pStcAudioInput, &m_pStcAudioOutput,
-                              &m_pStcSelectInputTips, &m_pStcSelectOutputTips, &m_pStcTips})
-        *ppCtrl = nullptr;
+    for (const NamedControl& control : NAMED_CONTROLS)
+        this->*control.pMember = nullptr;
     m_pDirectUI = nullptr;
     for (const DeviceSide* pSide : {&INPUT_SIDE, &OUTPUT_SIDE}) {
         (this->*pSide->pDevices).reset();
@@ -117,10 +132,8 @@ bool CAudioWiz::IsOwnControl(const CtrlBase* pCtrl) const
 {
     if (pCtrl == nullptr)
         return false;
-    for (const CtrlBase* pOwn : {m_pCbxInput, m_pCbxOutput, m_pSlbInput, m_pSlbOutput, m_pBtnTest, m_pBtnOK,
-                                 m_pBtnCancel, m_pBtnClose, m_pStcTitle, m_pStcAudioInput, m_pStcAudioOutput,
-                                 m_pStcSelectInputTips, m_pStcSelectOutputTips, m_pStcTips}) {
-        if (pOwn == pCtrl)
+    for (const NamedControl& control : NAMED_CONTROLS) {
+        if (this->*control.pMember == pCtrl)
             return true;
     }
     return false;

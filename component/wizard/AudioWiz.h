@@ -126,6 +126,9 @@ private:
     struct DeviceSide;
     static const DeviceSide INPUT_SIDE;
     static const DeviceSide OUTPUT_SIDE;
+    struct NamedControl;
+    // In the order they are looked up.
+    static const NamedControl NAMED_CONTROLS[14];
 
     void InitMembers();
     bool IsOwnControl(const CtrlBase* pCtrl) const;
@@ -150,7 +153,8 @@ private:
     // The side's choice handed to the controller; true when it switched the
     // controller's device.
     bool HandOverChoice(const DeviceSide& side);
-    // True when the SDK closed both test devices again at its end.
+    // Each flag set to whether the SDK closed that side's test device again
+    // at its end.
     void RestoreShownDevices(bool& bMicClosed, bool& bSpeakerClosed);
     void WriteChoiceInBox(const DeviceSide& side);
 };

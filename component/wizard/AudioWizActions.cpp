@@ -5,6 +5,8 @@
 #include "AudioWizSide.h"
 #include "ConfTrace.h"
 
+#include <algorithm>
+
 // One line for each action of the user: the source file and line, the
 // handler, then the detail (the control's skin name, or the key).
 #define WIZARD_USER_ACTION(detail)                                                                             \
@@ -99,9 +101,7 @@ LRESULT CAudioWiz::OnSMSliderLButtonUp(CtrlBase* pSlider, LPARAM lPosition)
     WIZARD_USER_ACTION(" " << pSlider->GetName());
     if (m_bRunClosed)
         return 0;
-    const int nVolume = static_cast<int>(lPosition) < VOLUME_MIN   ? VOLUME_MIN
-                        : static_cast<int>(lPosition) > VOLUME_MAX ? VOLUME_MAX
-                                                                   : static_cast<int>(lPosition);
+    const int nVolume = std::clamp(static_cast<int>(lPosition), VOLUME_MIN, VOLUME_MAX);
     if (pSlider == m_pSlbInput)
         SetVolume(INPUT_SIDE, nVolume);
     else if (pSlider == m_pSlbOutput)

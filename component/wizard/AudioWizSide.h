@@ -1,7 +1,7 @@
 // What tells the wizard's two sides apart: the input (device type 0, the
 // microphone) and the output (device type 1, the speaker) run the same
 // steps on members of their own, each twin operation under its own name and
-// with its own texts.
+// with its own texts. And the wizard's controls by their skin names.
 #pragma once
 #include "AudioCtrl.h"
 #include "AudioWiz.h"
@@ -44,4 +44,11 @@ struct CAudioWiz::DeviceSide {
     const char* pszSetRangeFailed;
     const char* pszRemoveAllFailed;
     const char* pszStatePosFailed;
+};
+
+// One of the wizard's fourteen controls: its name in the skin's layout and
+// the member that holds it.
+struct CAudioWiz::NamedControl {
+    const wchar_t* pwszName;
+    CtrlBase* CAudioWiz::*pMember;
 };

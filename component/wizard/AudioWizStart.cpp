@@ -16,29 +16,6 @@ namespace {
 const wchar_t* const LAYOUT_NAME = L"ConfAudioSettingDui";
 const int ACTIVATE_LAYOUT = 1;
 
-struct NamedControl {
-    const wchar_t* pwszName;
-    CtrlBase* CAudioWiz::*pMember;
-};
-
-// In the order they are looked up.
-const NamedControl NAMED_CONTROLS[] = {
-    {L"cbxAudioInput", &CAudioWiz::m_pCbxInput},
-    {L"cbxAudioOutput", &CAudioWiz::m_pCbxOutput},
-    {L"slbAudioInput", &CAudioWiz::m_pSlbInput},
-    {L"slbAudioOutput", &CAudioWiz::m_pSlbOutput},
-    {L"btnTestAudioOutput", &CAudioWiz::m_pBtnTest},
-    {L"btnEnter", &CAudioWiz::m_pBtnOK},
-    {L"btnCancel", &CAudioWiz::m_pBtnCancel},
-    {L"btnClose", &CAudioWiz::m_pBtnClose},
-    {L"stcTitle", &CAudioWiz::m_pStcTitle},
-    {L"stcAudioInput", &CAudioWiz::m_pStcAudioInput},
-    {L"stcAudioOutput", &CAudioWiz::m_pStcAudioOutput},
-    {L"stcSelectInputTips", &CAudioWiz::m_pStcSelectInputTips},
-    {L"stcSelectOutputTips", &CAudioWiz::m_pStcSelectOutputTips},
-    {L"stcTips", &CAudioWiz::m_pStcTips},
-};
-
 struct ControlText {
     CtrlBase* CAudioWiz::*pMember;
     const wchar_t* pwszKey;
