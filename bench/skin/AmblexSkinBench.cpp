@@ -45,7 +45,6 @@ using namespace Gdiplus::DllExports;
 
 namespace {
 
-const wchar_t* const LAYOUT_NAME = L"ConfAudioSettingDui";
 const double BENCH_SCALE = 1.5;
 const int DEFAULT_ROUNDS = 7;
 
@@ -81,7 +80,7 @@ int OpenOnce(const std::wstring& wstrResultFile, long long llLaunch)
     DecodeFirstPicture();
     figures.Set("start.gdiplus", gdiplusWatch.Milliseconds());
     support::Stopwatch skinWatch;
-    DUIRes* pRes = _OpenSkinW(L".\\Themes\\ConfAudioUI.dui", L".\\Themes\\ConfAudioUI.skn", 0, 0, 0);
+    DUIRes* pRes = demo::OpenAudioSkin();
     if (pRes == nullptr)
         return 1;
     support::OwnerWindow owner(demo::OwnerShape());
@@ -94,7 +93,7 @@ int OpenOnce(const std::wstring& wstrResultFile, long long llLaunch)
         if (!imports.Complete())
             return 1;
         support::Stopwatch openingWatch;
-        pDirectUI = SkinManager::CreateDirectUI(pRes, &window, 1, LAYOUT_NAME);
+        pDirectUI = SkinManager::CreateDirectUI(pRes, &window, 1, demo::AUDIO_SETTINGS_LAYOUT);
         figures.Set("opening", openingWatch.Milliseconds());
         figures.AddImportTimes(imports);
         if (pDirectUI != nullptr)
@@ -314,8 +313,8 @@ int RunBenchmark(int nRounds)
     double dUnscaled = support::Median(unscaledTimes);
     double dBare = support::Median(bareExport) + support::Median(bareResize);
     double dBareOneLoad = support::Median(bareOneLoad);
-    printf("Opening \"%ls\" at %.2f, %d rounds, each opening in a process of its own (median, ms):\n", LAYOUT_NAME,
-           BENCH_SCALE, nRounds);
+    printf("Opening \"%ls\" at %.2f, %d rounds, each opening in a process of its own (median, ms):\n",
+           demo::AUDIO_SETTINGS_LAYOUT, BENCH_SCALE, nRounds);
     printf("  cold (empty cache):            %8.2f   (min %.2f, max %.2f)\n", dCold, MinMax(coldTimes)[0],
            MinMax(coldTimes)[1]);
     printf("  warm (cache of the cold run):  %8.2f   (min %.2f, max %.2f)\n", dWarm, MinMax(warmTimes)[0],

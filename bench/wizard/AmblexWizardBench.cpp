@@ -39,7 +39,6 @@
 
 namespace {
 
-const wchar_t* const LAYOUT_NAME = L"ConfAudioSettingDui";
 const DWORD CPU_WALL_MS = 10000;
 
 bool WriteFigures(const std::wstring& wstrFile, const std::vector<double>& figures)
@@ -99,7 +98,7 @@ int OpenTwice(const std::wstring& wstrFile)
 int BareTwice(const std::wstring& wstrFile)
 {
     demo::GdiplusRun gdiplus;
-    DUIRes* pRes = _OpenSkinW(L".\\Themes\\ConfAudioUI.dui", L".\\Themes\\ConfAudioUI.skn", 0, 0, 0);
+    DUIRes* pRes = demo::OpenAudioSkin();
     if (pRes == nullptr)
         return 1;
     double adLayout[2] = {0, 0};
@@ -108,7 +107,7 @@ int BareTwice(const std::wstring& wstrFile)
         support::OwnerWindow owner(demo::OwnerShape());
         ATL::CWindow window(owner.Handle());
         support::Stopwatch stopwatch;
-        DirectUI* pDirectUI = SkinManager::CreateDirectUI(pRes, &window, 1, LAYOUT_NAME);
+        DirectUI* pDirectUI = SkinManager::CreateDirectUI(pRes, &window, 1, demo::AUDIO_SETTINGS_LAYOUT);
         adLayout[i] = stopwatch.Milliseconds();
         if (pDirectUI == nullptr)
             return 1;
@@ -193,12 +192,12 @@ void CALLBACK BareTick(HWND, UINT, UINT_PTR, DWORD)
 // messages; -1 when the layout could not be made.
 double CpuOfBareTicks()
 {
-    DUIRes* pRes = _OpenSkinW(L".\\Themes\\ConfAudioUI.dui", L".\\Themes\\ConfAudioUI.skn", 0, 0, 0);
+    DUIRes* pRes = demo::OpenAudioSkin();
     if (pRes == nullptr)
         return -1.0;
     support::OwnerWindow owner(demo::OwnerShape());
     ATL::CWindow window(owner.Handle());
-    DirectUI* pDirectUI = SkinManager::CreateDirectUI(pRes, &window, 1, LAYOUT_NAME);
+    DirectUI* pDirectUI = SkinManager::CreateDirectUI(pRes, &window, 1, demo::AUDIO_SETTINGS_LAYOUT);
     g_bareTicks.pfnGetLevel = reinterpret_cast<PFN_get_level>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"vako_conf_sdk.dll"), "vako_conf_audio_get_level")));
     if (pDirectUI == nullptr || g_bareTicks.pfnGetLevel == nullptr)

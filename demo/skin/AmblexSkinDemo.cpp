@@ -26,7 +26,6 @@
 
 namespace {
 
-const wchar_t* const LAYOUT_NAME = L"ConfAudioSettingDui";
 
 // The cache files of a scale folder with their pixel sizes.
 void PrintCacheFolder(const std::wstring& wstrScale)
@@ -50,16 +49,16 @@ void PrintCacheFolder(const std::wstring& wstrScale)
 // it, and the layout built, scaled and sized by the skin manager.
 int ShowAndShoot(const std::wstring& wstrPngPath)
 {
-    DUIRes* pRes = _OpenSkinW(L".\\Themes\\ConfAudioUI.dui", L".\\Themes\\ConfAudioUI.skn", 0, 0, 0);
+    DUIRes* pRes = demo::OpenAudioSkin();
     if (pRes == nullptr) {
         printf("  the skin did not open from .\\Themes\n");
         return 1;
     }
     support::OwnerWindow owner(demo::OwnerShape());
     ATL::CWindow window(owner.Handle());
-    DirectUI* pDirectUI = SkinManager::CreateDirectUI(pRes, &window, 1, LAYOUT_NAME);
+    DirectUI* pDirectUI = SkinManager::CreateDirectUI(pRes, &window, 1, demo::AUDIO_SETTINGS_LAYOUT);
     if (pDirectUI == nullptr) {
-        printf("  layout %ls was not built\n", LAYOUT_NAME);
+        printf("  layout %ls was not built\n", demo::AUDIO_SETTINGS_LAYOUT);
         return 1;
     }
     ShowWindow(window, SW_SHOW);
@@ -112,9 +111,9 @@ int main(int argc, char** argv)
     setvbuf(stdout, nullptr, _IONBF, 0);
     // Every run of the demo starts with an empty image cache.
     support::RemoveTree(demo::CacheFolder());
-    printf("Skinned window \"%ls\" at the desktop's own scale (zoom scheme 0):\n", LAYOUT_NAME);
+    printf("Skinned window \"%ls\" at the desktop's own scale (zoom scheme 0):\n", demo::AUDIO_SETTINGS_LAYOUT);
     bool bFirst = RunShot(L"0", wstrBuild + L"skin_demo_1.00.png");
-    printf("Skinned window \"%ls\" at 144 DPI with zoom scheme 1:\n", LAYOUT_NAME);
+    printf("Skinned window \"%ls\" at 144 DPI with zoom scheme 1:\n", demo::AUDIO_SETTINGS_LAYOUT);
     bool bSecond = false;
     {
         support::LogPixelsSetting dpi(144);

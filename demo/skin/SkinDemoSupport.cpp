@@ -24,6 +24,13 @@ std::wstring TempFile(const wchar_t* pwszName)
     return std::wstring(wszTemp) + pwszName;
 }
 
+DUIRes* OpenAudioSkin()
+{
+    return _OpenSkinW(L".\\Themes\\ConfAudioUI.dui", L".\\Themes\\ConfAudioUI.skn", 0, 0, 0);
+}
+
+const wchar_t* const AUDIO_SETTINGS_LAYOUT = L"ConfAudioSettingDui";
+
 support::WindowShape OwnerShape()
 {
     return support::WindowShape(40, 40, 200, 100, L"Audio settings", WS_POPUP, COLOR_BTNFACE);

@@ -1,8 +1,9 @@
-// What the skinned-window demo and the skin benchmark share: the owner
-// window of a layout, and runs of the program itself as a child in the audio
+// What the skinned-window demo and the skin benchmark share: the audio skin
+// and its settings layout, the owner window of a layout, and runs of the program itself as a child in the audio
 // skin's folder (the screen factor is fixed per process, so each setting
 // gets a process of its own).
 #pragma once
+#include "DuiInterface.h"
 #include "SupportWindow.h"
 
 #include <windows.h>
@@ -16,6 +17,12 @@ namespace demo {
 std::wstring FullPath(const std::wstring& wstrPath);
 // A file of that name in the temporary folder.
 std::wstring TempFile(const wchar_t* pwszName);
+
+// The audio skin of the current folder, opened as the component opens it
+// (.\Themes\ConfAudioUI.dui and .skn); null when it did not open.
+DUIRes* OpenAudioSkin();
+// The audio set-up wizard's layout in that skin.
+extern const wchar_t* const AUDIO_SETTINGS_LAYOUT;
 
 // A frameless top-level window to put a layout on.
 support::WindowShape OwnerShape();

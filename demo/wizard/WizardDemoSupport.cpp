@@ -1,5 +1,6 @@
 #include "WizardDemoSupport.h"
 
+#include "SkinDemoSupport.h"
 #include "SupportFiles.h"
 #include "vako_sim.h"
 #include "zorvi_sim.h"
@@ -48,13 +49,9 @@ void PrintState(const char* pszName)
 
 std::wstring SeedWizardFiles()
 {
-    const std::wstring wstrExe = support::ExeFolder();
-    support::WriteUtf16File(wstrExe + L"config.ini",
-                            L"[Audio]\r\nMic_Device=USB Headset Microphone\r\nSpeaker_Device=Speakers\r\n");
+    ComponentHarness::WriteConfig(L"[Audio]\r\nMic_Device=USB Headset Microphone\r\nSpeaker_Device=Speakers\r\n");
     support::WriteUtf16File(confhost::InBoxLanguageFolder(L"zh-CN") + L"Audio.elp", WIZARD_TEXTS);
-    wchar_t wszTemp[MAX_PATH] = {0};
-    GetTempPathW(MAX_PATH, wszTemp);
-    const std::wstring wstrFolder = std::wstring(wszTemp) + L"AmblexWizardDemo_language\\";
+    const std::wstring wstrFolder = TempFile(L"AmblexWizardDemo_language\\");
     CreateDirectoryW(wstrFolder.c_str(), nullptr);
     support::WriteUtf16File(wstrFolder + L"Audio.elp", WIZARD_TEXTS);
     return wstrFolder;

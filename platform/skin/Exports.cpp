@@ -2,6 +2,7 @@
 #include "SkinCall.h"
 #include "SkinFile.h"
 #include "SkinTables.h"
+#include "SupportTiming.h"
 
 using namespace zorvi;
 
@@ -24,7 +25,7 @@ std::wstring Folder(const std::wstring& wstrPath)
 void LogExport(const char* pszName, LONGLONG llStart, const std::string& strArgs, const std::string& strAnswer)
 {
     AppendLog(LogEntry{"Zorvi32", "", -1, pszName, strArgs, strAnswer, GetCurrentThreadId(), false, llStart,
-                       PerfNow(), 0, 0});
+                       support::Stopwatch::Now(), 0, 0});
 }
 
 } // namespace
@@ -34,7 +35,7 @@ void LogExport(const char* pszName, LONGLONG llStart, const std::string& strArgs
 extern "C" SkinResource* __stdcall _OpenSkinW(const wchar_t* pwszLayoutFile, const wchar_t* pwszSkinFile, int nReserved1,
                                              int nReserved2, int nReserved3)
 {
-    LONGLONG llStart = PerfNow();
+    LONGLONG llStart = support::Stopwatch::Now();
     std::wstring wstrLayoutFile = pwszLayoutFile ? pwszLayoutFile : L"";
     std::wstring wstrSkinFile = pwszSkinFile ? pwszSkinFile : L"";
     std::string strArgs = Quoted(wstrLayoutFile) + "," + Quoted(wstrSkinFile) + "," + std::to_string(nReserved1) + "," +
@@ -60,7 +61,7 @@ extern "C" SkinResource* __stdcall _OpenSkinW(const wchar_t* pwszLayoutFile, con
 
 extern "C" CtrlBase* __stdcall _GetCtrlBase(DWORD hCtrl)
 {
-    LONGLONG llStart = PerfNow();
+    LONGLONG llStart = support::Stopwatch::Now();
     Control* pCtrl = ControlByHandle(hCtrl);
     CtrlBase* pBase = pCtrl ? &pCtrl->base : nullptr;
     LogExport("_GetCtrlBase", llStart, std::to_string(hCtrl), Pointer(pBase));

@@ -1,6 +1,7 @@
 #include "SkinCall.h"
 
 #include "SkinTables.h"
+#include "SupportTiming.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -58,7 +59,7 @@ Call::Call(const void* pObject, int nPos)
     : m_llWindowsBefore(PlatformTicks(PlatformWork::Windows)), m_llGdiplusBefore(PlatformTicks(PlatformWork::Gdiplus)),
       m_taken(TakeSelection())
 {
-    m_entry.llStart = PerfNow();
+    m_entry.llStart = support::Stopwatch::Now();
     const VTable& table = TableOf(pObject);
     m_entry.strInterface = table.pszInterface;
     m_entry.nPosition = nPos;
@@ -74,7 +75,7 @@ Call::Call(const void* pObject, int nPos, const std::string& strObject) : Call(p
 
 Call::~Call()
 {
-    m_entry.llEnd = PerfNow();
+    m_entry.llEnd = support::Stopwatch::Now();
     m_entry.llWindows = PlatformTicks(PlatformWork::Windows) - m_llWindowsBefore;
     m_entry.llGdiplus = PlatformTicks(PlatformWork::Gdiplus) - m_llGdiplusBefore;
     AppendLog(m_entry);

@@ -1,5 +1,7 @@
 #include "SkinState.h"
 
+#include "SupportTiming.h"
+
 #include <cstdio>
 #include <set>
 
@@ -40,20 +42,13 @@ std::recursive_mutex& StateMutex()
     return *pMutex;
 }
 
-LONGLONG PerfNow()
-{
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return now.QuadPart;
-}
-
 namespace {
 volatile LONGLONG g_allPlatformTicks[2] = {0, 0};
 thread_local int t_nPlatformDepth = 0;
 } // namespace
 
 PlatformTimer::PlatformTimer(PlatformWork work)
-    : m_work(work), m_bOutermost(t_nPlatformDepth++ == 0), m_llStart(m_bOutermost ? PerfNow() : 0)
+    : m_work(work), m_bOutermost(t_nPlatformDepth++ == 0), m_llStart(m_bOutermost ? support::Stopwatch::Now() : 0)
 {
 }
 
@@ -61,7 +56,7 @@ PlatformTimer::~PlatformTimer()
 {
     --t_nPlatformDepth;
     if (m_bOutermost)
-        InterlockedExchangeAdd64(&g_allPlatformTicks[static_cast<int>(m_work)], PerfNow() - m_llStart);
+        InterlockedExchangeAdd64(&g_allPlatformTicks[static_cast<int>(m_work)], support::Stopwatch::Now() - m_llStart);
 }
 
 LONGLONG PlatformTicks(PlatformWork work)

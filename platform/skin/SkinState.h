@@ -48,9 +48,6 @@ struct Selection {
 
 std::recursive_mutex& StateMutex();
 
-// QueryPerformanceCounter now.
-LONGLONG PerfNow();
-
 // Platform work the library does, timed so that the call log can tell it
 // from the library's own: real windows made, moved, shown or marked for
 // painting, and pictures decoded by GDI+.
