@@ -191,7 +191,8 @@ TEST_F(ConfigFiles, UndefinedAppDataStaysRelativeToTheCurrentFolder)
     SetEnvironmentVariableW(L"APPDATA", nullptr);
     EXPECT_EQ(L"%appdata%", GetAppDataPath());
     TempFolder current;
-    ASSERT_TRUE(SetCurrentDirectoryW(current.Path().c_str()));
+    ScopedCurrentFolder inCurrent(current.Path());
+    ASSERT_TRUE(inCurrent.Entered());
     WriteDefaultConfig();
     WriteOemDirectory(L"%appdata%");
     EXPECT_EQ(L"%appdata%\\config.ini", GetConfigFilePath());
@@ -475,7 +476,8 @@ TEST(LongExecutablePath, NoConfigurationFileIsNamed)
     SKIP_UNLESS_TEST_COPY("confcommon_long_path_tests");
     ASSERT_EQ(L"", GetExeFilePath(260)) << "not started from a long path";
     TempFolder work;
-    ASSERT_TRUE(SetCurrentDirectoryW(work.Path().c_str()));
+    ScopedCurrentFolder inWork(work.Path());
+    ASSERT_TRUE(inWork.Entered());
     const std::wstring wstrRootFile = work.Path().substr(0, 3) + L"config.ini";
     ASSERT_FALSE(FileExists(wstrRootFile)) << "leftover " << ToUtf8(wstrRootFile);
     ASSERT_TRUE(WriteTextFile(wstrRootFile, DEFAULT_CONFIG));

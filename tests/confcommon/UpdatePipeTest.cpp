@@ -204,10 +204,7 @@ TEST(UpdatePipe, ServiceThatNeverReadsIsGivenUpAtTheDeadline)
         TraceCapture trace(2);
         ASSERT_TRUE(GivenUpAfter(SendWatched(server, 800, 8000), 700));
         const std::vector<std::string> vecExpected = {CREATED_LINE, SENDING_LINE, CANCELLED_WRITE_LINE};
-        std::vector<std::string> vecMessages;
-        for (const TraceLine& line : trace.Lines())
-            vecMessages.push_back(line.strText.substr(line.strText.find(")... ") + 5));
-        EXPECT_EQ(vecExpected, vecMessages) << trace.Dump();
+        EXPECT_EQ(vecExpected, trace.Messages()) << trace.Dump();
         EXPECT_TRUE(server.Messages().empty());
     }
 }

@@ -58,16 +58,14 @@ TEST_F(LongExecutablePath, NoExecutableFolderMeansNoCache)
 {
     ASSERT_EQ(L"", GetExeFolder()) << "not started from a long path";
     TempFolder work;
-    wchar_t wszBefore[MAX_PATH] = {0};
-    GetCurrentDirectoryW(MAX_PATH, wszBefore);
-    ASSERT_TRUE(SetCurrentDirectoryW(work.Path().c_str()));
+    ScopedCurrentFolder current(work.Path());
+    ASSERT_TRUE(current.Entered());
     TraceCapture trace(3);
     ExpectNotScaled();
     EXPECT_EQ(L"", GetScaledImageFolder(1.5));
     EXPECT_TRUE(FilesIn(work.Path()).empty());
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW((work.Path() + L"image").c_str()));
     EXPECT_TRUE(trace.Lines().empty()) << trace.Dump();
-    SetCurrentDirectoryW(wszBefore);
 }
 
 // GetTempFileNameW takes a folder of at most MAX_PATH - 14 characters: a

@@ -119,7 +119,7 @@ ScopedCurrentFolder::ScopedCurrentFolder(const std::wstring& wstrFolder)
     wchar_t wszBefore[MAX_PATH] = {0};
     GetCurrentDirectoryW(MAX_PATH, wszBefore);
     m_wstrBefore = wszBefore;
-    SetCurrentDirectoryW(wstrFolder.c_str());
+    m_bEntered = SetCurrentDirectoryW(wstrFolder.c_str()) != FALSE;
 }
 
 ScopedCurrentFolder::~ScopedCurrentFolder()

@@ -64,8 +64,12 @@ public:
     ScopedCurrentFolder(const ScopedCurrentFolder&) = delete;
     ScopedCurrentFolder& operator=(const ScopedCurrentFolder&) = delete;
 
+    // Whether the folder became the current one.
+    bool Entered() const { return m_bEntered; }
+
 private:
     std::wstring m_wstrBefore;
+    bool m_bEntered;
 };
 // A new empty folder below the system's temporary folder, removed with its
 // files when the object dies.

@@ -327,5 +327,5 @@ TEST_F(WizardClosing, DeletingTheControllerDestroysAnOpenWizardWithoutClosingIt)
     EXPECT_FALSE(trace.Contains("CAudioWiz::CloseAudioWizard")) << trace.Dump();
     EXPECT_FALSE(trace.Contains("CAudioWiz::CloseTestMic")) << trace.Dump();
     EXPECT_EQ(0, vako_sim_call_count("vako_conf_audio_end_wizard"));
-    EXPECT_EQ(0, ThreadDialogCount(GetCurrentThreadId()));
+    EXPECT_EQ(0u, ThreadDialogs().size());
 }

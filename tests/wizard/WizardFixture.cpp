@@ -18,15 +18,6 @@ bool IsQuery(const std::string& strCall)
     return false;
 }
 
-BOOL CALLBACK CountDialog(HWND hWnd, LPARAM lParam)
-{
-    wchar_t wszClass[16] = {0};
-    GetClassNameW(hWnd, wszClass, 16);
-    if (std::wstring(wszClass) == L"#32770")
-        ++*reinterpret_cast<int*>(lParam);
-    return TRUE;
-}
-
 } // namespace
 
 const IniKeys& WizardTexts()
@@ -107,13 +98,6 @@ std::vector<TraceLine> UserActionLines(const TraceCapture& trace, const std::str
             vecFound.push_back(line);
     }
     return vecFound;
-}
-
-int ThreadDialogCount(DWORD dwThreadId)
-{
-    int nCount = 0;
-    EnumThreadWindows(dwThreadId, CountDialog, reinterpret_cast<LPARAM>(&nCount));
-    return nCount;
 }
 
 void WizardTest::SetUp()

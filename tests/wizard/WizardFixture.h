@@ -7,6 +7,7 @@
 #include "ControllerHarness.h"
 #include "HostWindow.h"
 #include "TestSupport.h"
+#include "ThreadDialogs.h"
 #include "wizard/AudioWiz.h"
 #include "zorvi_sim.h"
 
@@ -44,9 +45,6 @@ std::vector<std::string> SdkActions(const ControllerHarness& h);
 // ("CAudioWiz::OnDUIButtonUp btnEnter"): "UserActionEvent", the source file
 // and line, then them.
 std::vector<TraceLine> UserActionLines(const TraceCapture& trace, const std::string& strHandlerAndDetail);
-
-// The top-level dialogs of the calling thread that are still windows.
-int ThreadDialogCount(DWORD dwThreadId);
 
 class WizardTest : public ::testing::Test {
 protected:

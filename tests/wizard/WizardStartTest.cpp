@@ -304,7 +304,7 @@ TEST_F(WizardTest, FailedStartInAConferenceLeavesNothing)
             ExpectNothingStarted(start, trace);
             EXPECT_EQ(1u, trace.Find("CAudioCtrl::SetAudioWizard ==> the wizard did not start").size());
             EXPECT_FALSE(H().Ctrl().m_bAudioWizShown);
-            EXPECT_EQ(0, ThreadDialogCount(GetCurrentThreadId()));
+            EXPECT_EQ(0u, ThreadDialogs().size());
         }
         ASSERT_NE(nullptr, OpenWizard());
         EXPECT_TRUE(WizardShown());

@@ -7,6 +7,7 @@
 #include "HostWindow.h"
 #include "LoadedHarness.h"
 #include "TestSupport.h"
+#include "ThreadDialogs.h"
 #include "vako_sim.h"
 #include "zorvi_sim.h"
 
@@ -26,23 +27,6 @@ const uint32_t CONF = 5;
 // codec negotiation, on the SDK's thread.
 const ReadyText MIX2_READY = ReadyText().MixMethod(2);
 const DWORD HOME_WAIT_MS = 3000;
-
-BOOL CALLBACK CollectDialog(HWND hWnd, LPARAM lParam)
-{
-    wchar_t wszClass[16] = {0};
-    GetClassNameW(hWnd, wszClass, 16);
-    if (std::wstring(wszClass) == L"#32770")
-        reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hWnd);
-    return TRUE;
-}
-
-// The calling thread's dialogs.
-std::vector<HWND> Dialogs()
-{
-    std::vector<HWND> vecDialogs;
-    EnumThreadWindows(GetCurrentThreadId(), CollectDialog, reinterpret_cast<LPARAM>(&vecDialogs));
-    return vecDialogs;
-}
 
 // This process's controller message windows that exist now (test programs
 // running side by side share the message windows' parent).
@@ -119,7 +103,7 @@ public:
     HWND OpenWizard()
     {
         Join(ReadyText());
-        std::vector<HWND> dialogs = Dialogs();
+        std::vector<HWND> dialogs = ThreadDialogs();
         return dialogs.size() == 1 ? dialogs[0] : nullptr;
     }
     void Delete() { m_pComponent->Delete(); }
@@ -158,17 +142,17 @@ protected:
 TEST_F(WizardThreads, FirstTimeWizardAfterANegotiationOpensOnTheHomeThread)
 {
     Join(MIX2_READY);
-    ASSERT_TRUE(Dialogs().empty());
+    ASSERT_TRUE(ThreadDialogs().empty());
     TraceCapture trace;
     const DWORD dwStart = GetTickCount();
     ASSERT_EQ(0, vako_sim_fire_event_on_thread(CONF, COMPT_MSG_AUDIO_ON_AUDIO_NEGOTIATE_CODEC, 0, 0, nullptr, 0));
     EXPECT_LT(GetTickCount() - dwStart, 1000u);
-    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_TRUE(ThreadDialogs().empty());
     EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::SetAudioWizard ==> the home thread is asked to open the wizard").size())
         << trace.Dump();
 
-    ASSERT_TRUE(support::PumpMessagesUntil([] { return Dialogs().size() == 1; }, HOME_WAIT_MS));
-    HWND hWizard = Dialogs()[0];
+    ASSERT_TRUE(support::PumpMessagesUntil([] { return ThreadDialogs().size() == 1; }, HOME_WAIT_MS));
+    HWND hWizard = ThreadDialogs()[0];
     EXPECT_TRUE(IsWindowVisible(hWizard));
     EXPECT_EQ(m_Parent.Handle(), GetParent(hWizard));
     bool bAllOnHome = false;
@@ -187,7 +171,7 @@ TEST_F(WizardThreads, FirstTimeWizardAfterANegotiationOpensOnTheHomeThread)
     EXPECT_FALSE(trace.Contains("did not answer the close request"));
 
     Delete();
-    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_TRUE(ThreadDialogs().empty());
     EXPECT_FALSE(IsWindow(m_hHome));
 }
 
@@ -213,11 +197,11 @@ TEST_F(WizardThreads, PostedRequestIsCheckedWhenItRuns)
         Join(MIX2_READY);
         ASSERT_EQ(0, vako_sim_fire_event_on_thread(CONF, COMPT_MSG_AUDIO_ON_AUDIO_NEGOTIATE_CODEC, 0, 0, nullptr, 0));
         c.meanwhile(*this);
-        std::vector<HWND> before = Dialogs();
+        std::vector<HWND> before = ThreadDialogs();
         TraceCapture trace;
         support::PumpMessagesFor(300);
-        EXPECT_EQ(c.nDialogs, Dialogs().size());
-        EXPECT_EQ(before, Dialogs());
+        EXPECT_EQ(c.nDialogs, ThreadDialogs().size());
+        EXPECT_EQ(before, ThreadDialogs());
         if (c.pszLine != nullptr) {
             EXPECT_EQ(2, trace.SingleLineLevel(c.pszLine)) << trace.Dump();
         }
@@ -298,7 +282,7 @@ TEST_F(WizardThreads, DeletionOffTheHomeThreadWhileTheWizardIsOpen)
             EXPECT_TRUE(trace.Contains("free vako_conf_sdk.dll successfully")) << trace.Dump();
         }
         EXPECT_EQ(1u, trace.WithMessage("CAudioCtrl::~CAudioCtrl()").size());
-        EXPECT_TRUE(Dialogs().empty());
+        EXPECT_TRUE(ThreadDialogs().empty());
         EXPECT_FALSE(IsWindow(m_hHome));
         EXPECT_FALSE(trace.Contains("did not delete the wizard"));
     }
