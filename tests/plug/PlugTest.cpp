@@ -270,6 +270,24 @@ TEST(SpeakerPlug, ChoiceSaveAndOpen)
     }
 }
 
+// A speaker whose name fills its whole 256-byte record: taken as the first
+// one when no name is held, saved whole, and shown in the line cut to its
+// first 255 bytes.
+TEST(SpeakerPlug, NameThatFillsItsRecordIsSavedAndShownCut)
+{
+    ControllerHarness h;
+    h.StartConference(CONF_A, ReadyText());
+    const std::string strLong = "Speaker " + std::string(300, 'L');
+    SetSimDevices(1, {strLong, "Speaker B"}, 31);
+    h.Ctrl().SetSpeakerName(L"");
+    TraceCapture trace;
+    FireDeviceChange(h);
+    EXPECT_EQ(2, trace.SingleLineLevel("CAudioCtrl::HandleSpeakerHotPlugging ==> current using device:" +
+                                       strLong.substr(0, 255)))
+        << trace.Dump();
+    EXPECT_EQ(FromUtf8(strLong.substr(0, 256)), ControllerHarness::ConfigValue(L"Speaker_Device"));
+}
+
 // ---- counts ----
 
 // An event that changes no count does nothing but its two lines.
