@@ -46,6 +46,23 @@ std::vector<uint32_t> OwnStatusesReported(const ControllerHarness& h)
     return vecStatuses;
 }
 
+// A device of the type whose name fills its whole 256-byte record, plugged
+// first beside another while no name is held: it is taken, saved whole and
+// shown in the plug line cut to its first 255 bytes.
+void ExpectNameThatFillsItsRecordTaken(ControllerHarness& h, int nType, const std::vector<std::string>& vecDevices,
+                                       const std::string& strLine, const wchar_t* pwszKey)
+{
+    SetSimDevices(nType, vecDevices, nType == 0 ? 21 : 31);
+    if (nType == 0)
+        h.Ctrl().SetMicrophoneName(L"");
+    else
+        h.Ctrl().SetSpeakerName(L"");
+    TraceCapture trace;
+    FireDeviceChange(h);
+    EXPECT_EQ(2, trace.SingleLineLevel(strLine + vecDevices[0].substr(0, 255))) << trace.Dump();
+    EXPECT_EQ(FromUtf8(vecDevices[0].substr(0, 256)), ControllerHarness::ConfigValue(pwszKey));
+}
+
 } // namespace
 
 // ---- the microphone ----
@@ -177,15 +194,8 @@ TEST(MicrophonePlug, NameThatFillsItsRecordIsSavedShownCutAndOpened)
 {
     ControllerHarness h;
     h.StartConference(CONF_A, ReadyText(), REFUSED);
-    const std::string strLong = "Mic " + std::string(300, 'L');
-    SetSimDevices(0, {strLong, "Mic B"}, 21);
-    h.Ctrl().SetMicrophoneName(L"");
-    TraceCapture trace;
-    FireDeviceChange(h);
-    EXPECT_EQ(2, trace.SingleLineLevel("CAudioCtrl::HandleMsgDeviceChangeInd ==> current using device:" +
-                                       strLong.substr(0, 255)))
-        << trace.Dump();
-    EXPECT_EQ(FromUtf8(strLong.substr(0, 256)), ControllerHarness::ConfigValue(L"Mic_Device"));
+    ExpectNameThatFillsItsRecordTaken(h, 0, {"Mic " + std::string(300, 'L'), "Mic B"},
+                                      "CAudioCtrl::HandleMsgDeviceChangeInd ==> current using device:", L"Mic_Device");
     EXPECT_EQ(std::vector<std::string>{"vako_conf_audio_open_mic(5,21)"}, h.SdkCallsOf("vako_conf_audio_open_mic"));
 }
 
@@ -268,6 +278,18 @@ TEST(SpeakerPlug, ChoiceSaveAndOpen)
         EXPECT_EQ(0u, h.CallsOf("vako_conf_audio_open_mic") + h.CallsOf("vako_conf_audio_close_mic"));
         EXPECT_TRUE(h.Sent(confhost::CONF_COM_IID_UIWND).empty());
     }
+}
+
+// A speaker whose name fills its whole 256-byte record: taken as the first
+// one when no name is held, saved whole, and shown in the line cut to its
+// first 255 bytes.
+TEST(SpeakerPlug, NameThatFillsItsRecordIsSavedAndShownCut)
+{
+    ControllerHarness h;
+    h.StartConference(CONF_A, ReadyText());
+    ExpectNameThatFillsItsRecordTaken(h, 1, {"Speaker " + std::string(300, 'L'), "Speaker B"},
+                                      "CAudioCtrl::HandleSpeakerHotPlugging ==> current using device:",
+                                      L"Speaker_Device");
 }
 
 // ---- counts ----

@@ -110,6 +110,48 @@ TEST_F(WizardTest, ChoiceOfTheInputSide)
     }
 }
 
+// A count no machine has is a failed list: no records are made, the
+// refusal is written as a failed enumeration, nothing is listed or opened
+// on that side, and the other side goes on.
+TEST_F(WizardTest, CountAboveTheCapIsAFailedList)
+{
+    for (int nCount : {4097, 0x7FFFFFFF}) {
+        SCOPED_TRACE(nCount);
+        RestartHarness();
+        StartConference();
+        vako_sim_set_reported_count(0, nCount);
+        H().ClearLogs();
+        TraceCapture trace;
+        ASSERT_NE(nullptr, OpenWizard());
+        EXPECT_EQ(0, trace.SingleLineLevel("CAudioWiz::EnumInputDevice  ==> EnumInputDevice failed!")) << trace.Dump();
+        EXPECT_TRUE(trace.Contains("NewDeviceRecords ==> device count too large: " + std::to_string(nCount)));
+        EXPECT_EQ(0, H().SdkCallsOf("vako_conf_audio_enum_inputdevice").size());
+        EXPECT_EQ(-1, Wizard()->m_nInputIndex);
+        EXPECT_EQ(L"", Wizard()->m_strInputDeviceName);
+        EXPECT_TRUE(Items("cbxAudioInput").empty());
+        EXPECT_TRUE(TestMicOpens(H()).empty());
+        EXPECT_EQ(0, Wizard()->m_nOutputIndex);
+        EXPECT_TRUE(WizardShown());
+    }
+}
+
+// With no name matching, the chosen name is entry 0's own, from the one
+// enumeration that filled the list: an SDK whose next answer differs (here
+// a refused enumeration) cannot leave the choice with another name.
+TEST_F(WizardTest, FallbackNameIsTheListedEntrysOwn)
+{
+    StartConference();
+    SetInputs({{"Mic A", 21}, {"Mic B", 22}});
+    H().Ctrl().SetMicrophoneName(L"Gone");
+    H().Ctrl().m_nMicDeviceID = 99;
+    vako_sim_queue_result("vako_conf_audio_enum_inputdevice", 0);
+    vako_sim_queue_result("vako_conf_audio_enum_inputdevice", 1423);
+    ASSERT_NE(nullptr, OpenWizard());
+    EXPECT_EQ(0, Wizard()->m_nInputIndex);
+    EXPECT_EQ(L"Mic A", Wizard()->m_strInputDeviceName);
+    EXPECT_EQ(std::vector<std::string>{"vako_conf_audio_open_mic(0,21)"}, TestMicOpens(H()));
+}
+
 // A choice in a combo box tests the new entry: the side's test device is
 // closed and the entry's opened. The same entry, no selection or one beyond
 // the items, and an entry unplugged since the list was filled open nothing;

@@ -331,3 +331,28 @@ TEST_F(WizardTest, FailedStartInBoxReturns)
         EXPECT_FALSE(trace.Contains("CAudioWiz::CloseAudioWizard")) << trace.Dump();
     }
 }
+
+// In box a dialog that cannot be made at all (its template is not in the
+// resource instance) returns at once with a level-0 line, and the wizard
+// mode begun for it is ended.
+TEST_F(WizardTest, InBoxDialogThatCannotBeMadeReturnsAndEndsTheMode)
+{
+    ASSERT_TRUE(WriteLanguageFile(confhost::InBoxLanguageFolder(L"zh-CN"), WizardTexts()));
+    vako_sim_reset();
+    SetWizardDevices({"Mic A"}, {"Speaker A"});
+    const HINSTANCE hResInstance = g_AudioApp.GetResourceInstance();
+    g_AudioApp.SetResourceInstance(GetModuleHandleW(L"Zorvi32.dll"));
+    TraceCapture trace;
+    {
+        confhost::InBoxWizardRun run(SetAudioWizardInBox, 2052, m_pParent->Handle());
+        EXPECT_TRUE(run.WaitReturned(5000));
+    }
+    g_AudioApp.SetResourceInstance(hResInstance);
+    const std::vector<TraceLine> lines =
+        trace.Find("CAudioCtrl::SetAudioWizardEx ==> the wizard's dialog could not be made");
+    ASSERT_EQ(1u, lines.size()) << trace.Dump();
+    EXPECT_EQ(0, lines[0].nLevel);
+    EXPECT_FALSE(trace.Contains("CAudioWiz::OnInitDialog")) << trace.Dump();
+    EXPECT_EQ(1, vako_sim_call_count("vako_conf_audio_begin_wizard"));
+    EXPECT_EQ(1, vako_sim_call_count("vako_conf_audio_end_wizard"));
+}

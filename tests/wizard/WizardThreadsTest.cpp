@@ -323,3 +323,27 @@ TEST_F(WizardThreads, DllStaysLoadedOnceAControllerMadeItsWindow)
     m_pComponent->Library().Unload();
     EXPECT_NE(nullptr, GetModuleHandleW(L"Amblex.dll"));
 }
+
+// A view made on a thread that has ended leaves no home window to ask: a
+// wizard request from another thread writes a level-0 line and opens
+// nothing, on no thread.
+TEST_F(WizardThreads, RequestWithoutAHomeWindowOpensNothing)
+{
+    Delete();
+    std::thread maker([this] {
+        ScopedCurrentFolder skin(AudioSkinFolder());
+        m_pComponent.reset(new LoadedHarness(m_Language.LanguagePath(), m_Parent.Handle()));
+    });
+    maker.join();
+    ASSERT_TRUE(m_pComponent->Exists());
+    m_pComponent->Native().m_nUserID = HARNESS_USER_ID;
+    TraceCapture trace;
+    Join(ReadyText());
+    support::PumpMessagesFor(300);
+    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_EQ(0, vako_sim_call_count("vako_conf_audio_begin_wizard"));
+    const std::vector<TraceLine> lines =
+        trace.Find("CAudioCtrl::SetAudioWizard ==> the home thread cannot be asked to open the wizard");
+    ASSERT_EQ(1u, lines.size()) << trace.Dump();
+    EXPECT_EQ(0, lines[0].nLevel);
+}
