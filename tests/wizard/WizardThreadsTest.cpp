@@ -340,7 +340,7 @@ TEST_F(WizardThreads, RequestWithoutAHomeWindowOpensNothing)
     TraceCapture trace;
     Join(ReadyText());
     support::PumpMessagesFor(300);
-    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_TRUE(ThreadDialogs().empty());
     EXPECT_EQ(0, vako_sim_call_count("vako_conf_audio_begin_wizard"));
     const std::vector<TraceLine> lines =
         trace.Find("CAudioCtrl::SetAudioWizard ==> the home thread cannot be asked to open the wizard");
