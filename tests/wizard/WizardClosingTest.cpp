@@ -273,6 +273,39 @@ TEST_F(WizardClosing, RefusedTestCloseKeepsTheControllersDevice)
     EXPECT_EQ(LOCAL_DEVICE_OPENED, H().Ctrl().speakerCurrentStatus);
 }
 
+namespace {
+
+// The local microphone states the conference manager was told, in order.
+std::vector<uint32_t> ReportedMicStates(const ControllerHarness& h)
+{
+    std::vector<uint32_t> vecStates;
+    for (const confhost::HostCommand& cmd :
+         h.Sent(confhost::CONF_COM_IID_CONFMGR, confhost::CONFMGR_CMD_ID_USER_AUDIO_STATUS))
+        vecStates.push_back(cmd.UserAudioStatus().nStatus);
+    return vecStates;
+}
+
+} // namespace
+
+// The test close on handle 0 closed the open microphone: the conference
+// manager hears at once that it is closed (1), and that it is open (2) only
+// once the SDK's result for its reopening came.
+TEST_F(WizardClosing, HostHearsOfTheTestCloseBeforeTheMicrophoneReopens)
+{
+    StartConference();
+    ASSERT_EQ(LOCAL_DEVICE_OPENED, H().Ctrl().micCurrentStatus);
+    ASSERT_NE(nullptr, OpenWizard());
+    H().ClearLogs();
+    ASSERT_EQ(0, zorvi_sim_user_click("btnEnter"));
+    EXPECT_EQ(LOCAL_DEVICE_CLOSED, H().Ctrl().micCurrentStatus);
+    EXPECT_EQ(std::vector<std::string>{"vako_conf_audio_open_mic(5,21)"}, H().SdkCallsOf("vako_conf_audio_open_mic"));
+    EXPECT_EQ(std::vector<uint32_t>{1u}, ReportedMicStates(H()));
+
+    H().Fire(CONF_A, confhost::COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0);
+    EXPECT_EQ(LOCAL_DEVICE_OPENED, H().Ctrl().micCurrentStatus);
+    EXPECT_EQ((std::vector<uint32_t>{1u, 2u}), ReportedMicStates(H()));
+}
+
 // Cancel sets again only the volumes found at showing that are known: one
 // the SDK did not give is left as the run left it.
 TEST_F(WizardClosing, CancelRestoresOnlyKnownVolumes)
