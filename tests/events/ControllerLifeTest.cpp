@@ -207,3 +207,48 @@ TEST_F(ControllerLife, EventAfterTheHostFreedTheDllFindsNoController)
     ASSERT_EQ(0, vako_sim_fire_event_on_thread(CONF_A, COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0, 0, nullptr, 0));
     EXPECT_EQ(0, trace.SingleLineLevel("CAudioCtrl::AudioMsgCallBack ==> g_AudioCtrl = NULL")) << trace.Dump();
 }
+
+namespace {
+
+// Refuses the creation of the controller's message window on this thread.
+LRESULT CALLBACK RefuseMessageWindow(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    if (nCode == HCBT_CREATEWND) {
+        const CBT_CREATEWNDW* pCreate = reinterpret_cast<const CBT_CREATEWNDW*>(lParam);
+        const wchar_t* pwszClass = pCreate->lpcs->lpszClass;
+        if (!IS_INTRESOURCE(pwszClass) && std::wstring(pwszClass) == L"AmblexAudioCtrlHome")
+            return 1;
+    }
+    return CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+} // namespace
+
+// A controller that could not make its message window: the SDK's accepted
+// callback alone keeps the DLL loaded after the host freed it, and a late
+// event finds no controller. Runs in a process of its own, which nothing
+// kept the DLL loaded in before.
+TEST(ControllerLifeWithoutMessageWindow, EventAfterTheHostFreedTheDllFindsNoController)
+{
+    SKIP_UNLESS_TEST_COPY("events_dll_unpinned_tests");
+    ASSERT_EQ(nullptr, GetModuleHandleW(L"Amblex.dll"));
+    vako_sim_reset();
+    ComponentHarness::PrepareProgramFolder();
+    ComponentHarness::UseConferenceDevices();
+    HHOOK hHook = SetWindowsHookExW(WH_CBT, RefuseMessageWindow, nullptr, GetCurrentThreadId());
+    ASSERT_NE(nullptr, hHook);
+    TraceCapture trace;
+    LoadedHarness host;
+    UnhookWindowsHookEx(hHook);
+    ASSERT_TRUE(host.Exists());
+    ASSERT_TRUE(trace.Contains("CAudioCtrl::CreateHomeWindow ==> no message window on the home thread"))
+        << trace.Dump();
+
+    host.Join(CONF_A, ReadyText());
+    host.Delete();
+    host.Library().Unload();
+    ASSERT_NE(nullptr, GetModuleHandleW(L"Amblex.dll"));
+    ASSERT_EQ(0, vako_sim_fire_event_on_thread(CONF_A, COMPT_MSG_AUDIO_ON_AUDIO_OPEN_MIC, 0, 0, nullptr, 0));
+    EXPECT_EQ(0, trace.SingleLineLevel("CAudioCtrl::AudioMsgCallBack ==> g_AudioCtrl = NULL")) << trace.Dump();
+    vako_sim_reset();
+}
